@@ -1,0 +1,37 @@
+-- The program's database file: five tables, every value text.
+-- The program itself never creates or changes a table; the file is made from this once.
+
+CREATE TABLE ClientDB (
+  ClientID TEXT, FirstName TEXT, LastName TEXT, StreetName TEXT, Suburb TEXT, Zip TEXT, City TEXT,
+  EMail TEXT, Fax TEXT, PhoneHome TEXT, PhoneWork TEXT, DOB TEXT, Comments TEXT, appnt TEXT,
+  Clinxtr1 TEXT, Clinxtr2 TEXT, Clinxt3 TEXT,
+  BillFirstName TEXT, BillLastName TEXT, BillStreetName TEXT, BillSuburb TEXT, BillZip TEXT,
+  BillCity TEXT, BillEMail TEXT, BillFax TEXT, BillPhoneHome TEXT, BillPhoneWork TEXT, BillComments TEXT
+);
+
+CREATE TABLE DiaryDB (
+  Date TEXT, SixAM TEXT, SevenAM TEXT, EightAM TEXT, NineAM TEXT, TenAM TEXT, ElevenAM TEXT,
+  TwelveAM TEXT, OnePM TEXT, TwoPM TEXT, ThreePM TEXT, FourPM TEXT, FivePM TEXT, SixPM TEXT,
+  SevenPM TEXT, EightPM TEXT, NinePM TEXT, Memos TEXT
+);
+
+CREATE TABLE InvoiceDB (
+  RefID TEXT, ClientID TEXT, Name TEXT,
+  Description TEXT, Descrpt2 TEXT, Descript3 TEXT, Descrpt4 TEXT,
+  Quantity TEXT, Quantity2 TEXT, Quantity3 TEXT, Quantity4 TEXT,
+  UnitPrice TEXT, UnitPrice2 TEXT, UnitPrice3 TEXT, UnitPrice4 TEXT,
+  SubTotal TEXT, SubTotal2 TEXT, SubTotal3 TEXT, SubTotal4 TEXT,
+  Total TEXT, DateDue TEXT, Paid TEXT, Paidate TEXT, Invxtr1 TEXT
+);
+
+CREATE TABLE HeadingDB (
+  Name TEXT, Address TEXT, Phone TEXT, counter TEXT
+);
+
+CREATE TABLE AttendanceDB (
+  RefID TEXT, ClientID TEXT, Date TEXT, Amount TEXT, Attndxtr1 TEXT, Attndxtr2 TEXT,
+  Method TEXT, Show TEXT, Comments TEXT
+);
+
+-- The single heading row; the launch counter starts empty.
+INSERT INTO HeadingDB (Name, Address, Phone, counter) VALUES ('', '', '', '');

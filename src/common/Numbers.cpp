@@ -1,0 +1,25 @@
+#include "common/Numbers.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace velmora {
+
+double Val(const QString &text)
+{
+    static const QRegularExpression leading(QStringLiteral(R"(^\s*([+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?))"));
+    const QRegularExpressionMatch match = leading.match(text);
+    if (!match.hasMatch())
+        return 0;
+    bool ok = false;
+    const double value = match.captured(1).toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0;
+}
+
+QString wholeNumberText(double value)
+{
+    return QString::number(static_cast<qint64>(std::llround(value)));
+}
+
+} // namespace velmora

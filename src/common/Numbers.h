@@ -1,0 +1,15 @@
+#pragma once
+// Numbers read from text the way the program's stored texts are read.
+
+#include <QString>
+
+namespace velmora {
+
+// The numeric value of the number that text starts with (after leading
+// blanks); 0 when it starts with none. "12.5abc" gives 12.5.
+double Val(const QString &text);
+
+// A whole number written in decimal digits without a fraction.
+QString wholeNumberText(double value);
+
+} // namespace velmora

@@ -1,0 +1,15 @@
+#include "shell/App.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    if (!velmora::startProgram())
+        return 1;
+    const int status = QApplication::exec();
+    velmora::App().Event_Close();
+    velmora::Vlrdatabase5.reset();
+    return status;
+}

@@ -1,0 +1,310 @@
+#include "platform/Database.h"
+
+#include <sqlite3.h>
+
+namespace velmora {
+
+namespace {
+
+// Identifiers come from the program's own constants; quoting keeps them inert anyway.
+QString quoted(const QString &identifier)
+{
+    QString inner = identifier;
+    inner.replace('"', "\"\"");
+    return '"' + inner + '"';
+}
+
+struct Statement {
+    sqlite3_stmt *stmt = nullptr;
+    ~Statement() { sqlite3_finalize(stmt); }
+};
+
+bool prepare(sqlite3 *db, const QString &sql, const QStringList &values, Statement &out)
+{
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &out.stmt, nullptr) != SQLITE_OK)
+        return false;
+    if (!out.stmt) // an empty statement
+        return true;
+    if (sqlite3_bind_parameter_count(out.stmt) != values.size())
+        return false;
+    for (int i = 0; i < values.size(); ++i) {
+        const QByteArray value = values[i].toUtf8();
+        if (sqlite3_bind_text(out.stmt, i + 1, value.constData(), int(value.size()), SQLITE_TRANSIENT)
+            != SQLITE_OK)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// ---- Record ----
+
+void Record::setField(const QString &name, const QString &value)
+{
+    const int at = m_names.indexOf(name, 0);
+    if (at >= 0) {
+        m_values[at] = value;
+        return;
+    }
+    m_names << name;
+    m_values << value;
+}
+
+// ---- RecordSet ----
+
+void RecordSet::moveNext()
+{
+    if (!eof())
+        ++m_current;
+    m_editing = false;
+}
+
+QString RecordSet::columnName(int index) const
+{
+    return index >= 0 && index < m_columns.size() ? m_columns[index] : QString();
+}
+
+int RecordSet::indexOf(const QString &name) const
+{
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QString RecordSet::field(const QString &name) const
+{
+    return field(indexOf(name));
+}
+
+QString RecordSet::field(int index) const
+{
+    if (eof() || index < 0 || index >= m_columns.size())
+        return QString();
+    return m_rows[m_current][index];
+}
+
+void RecordSet::edit()
+{
+    m_editing = true;
+    m_pendingNames.clear();
+    m_pendingValues.clear();
+}
+
+void RecordSet::setField(const QString &name, const QString &value)
+{
+    const int at = indexOf(name);
+    if (!m_editing || eof() || at < 0)
+        return;
+    m_rows[m_current][at] = value;
+    m_pendingNames << m_columns[at];
+    m_pendingValues << value;
+}
+
+bool RecordSet::update()
+{
+    if (!m_db || !editable() || eof() || !m_editing) {
+        if (m_db)
+            m_db->m_error = QStringLiteral("The record cannot be changed.");
+        return false;
+    }
+    m_editing = false;
+    if (m_pendingNames.isEmpty())
+        return true;
+    QStringList assignments;
+    for (const QString &name : m_pendingNames)
+        assignments << quoted(name) + " = ?";
+    QStringList values = m_pendingValues;
+    values << QString::number(m_rowids[m_current]);
+    m_pendingNames.clear();
+    m_pendingValues.clear();
+    return m_db->run("UPDATE " + quoted(m_table) + " SET " + assignments.join(", ") + " WHERE rowid = ?",
+                     values);
+}
+
+bool RecordSet::deleteRecord()
+{
+    if (!m_db || !editable() || eof()) {
+        if (m_db)
+            m_db->m_error = QStringLiteral("The record cannot be deleted.");
+        return false;
+    }
+    const bool ok = m_db->run("DELETE FROM " + quoted(m_table) + " WHERE rowid = ?",
+                              {QString::number(m_rowids[m_current])});
+    if (ok) {
+        m_rows.erase(m_rows.begin() + qsizetype(m_current));
+        m_rowids.erase(m_rowids.begin() + qsizetype(m_current));
+    }
+    m_editing = false;
+    return ok;
+}
+
+// ---- Database ----
+
+Database::Database(sqlite3 *db, const QString &path) : m_db(db), m_path(path) {}
+
+Database::~Database()
+{
+    close();
+}
+
+std::unique_ptr<Database> Database::open(const QString &path, QString *error)
+{
+    sqlite3 *db = nullptr;
+    const QByteArray name = path.toUtf8();
+    int rc = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    auto failed = [&](const QString &text) {
+        if (error)
+            *error = text;
+        sqlite3_close(db);
+        return nullptr;
+    };
+    if (rc != SQLITE_OK)
+        return failed(db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc)));
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 2000);
+    // Reading the schema proves the file is a database; the rollback journal
+    // keeps the whole database in the one file.
+    char *message = nullptr;
+    rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master; PRAGMA journal_mode = DELETE;", nullptr,
+                      nullptr, &message);
+    if (rc != SQLITE_OK) {
+        const QString text = QString::fromUtf8(message ? message : sqlite3_errmsg(db));
+        sqlite3_free(message);
+        return failed(text);
+    }
+    return std::unique_ptr<Database>(new Database(db, path));
+}
+
+bool Database::fail()
+{
+    m_error = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("The database is closed.");
+    if (m_error.isEmpty() || m_error == "not an error")
+        m_error = QStringLiteral("The statement could not be run.");
+    return false;
+}
+
+bool Database::run(const QString &sql, const QStringList &values)
+{
+    m_error.clear();
+    if (!m_db)
+        return fail();
+    Statement st;
+    if (!prepare(m_db, sql, values, st))
+        return fail();
+    if (!st.stmt)
+        return true;
+    int rc;
+    while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
+    }
+    return rc == SQLITE_DONE ? true : fail();
+}
+
+bool Database::execute(const QString &sql, const QStringList &values)
+{
+    return run(sql, values);
+}
+
+std::optional<RecordSet> Database::select(const QString &sql, const QStringList &values)
+{
+    m_error.clear();
+    if (!m_db) {
+        fail();
+        return std::nullopt;
+    }
+    Statement st;
+    if (!prepare(m_db, sql, values, st) || !st.stmt) {
+        fail();
+        return std::nullopt;
+    }
+    RecordSet rs;
+    rs.m_db = this;
+    const int count = sqlite3_column_count(st.stmt);
+    int first = 0;
+    if (count > 0 && QString::fromUtf8(sqlite3_column_name(st.stmt, 0)).compare("rowid", Qt::CaseInsensitive) == 0) {
+        if (const char *table = sqlite3_column_table_name(st.stmt, 0))
+            rs.m_table = QString::fromUtf8(table);
+        first = 1;
+    }
+    for (int i = first; i < count; ++i)
+        rs.m_columns << QString::fromUtf8(sqlite3_column_name(st.stmt, i));
+    int rc;
+    while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
+        QStringList row;
+        row.reserve(count - first);
+        for (int i = first; i < count; ++i) {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(st.stmt, i));
+            row << (text ? QString::fromUtf8(text, sqlite3_column_bytes(st.stmt, i)) : QString(""));
+        }
+        rs.m_rows.push_back(row);
+        rs.m_rowids.push_back(first ? sqlite3_column_int64(st.stmt, 0) : 0);
+    }
+    if (rc != SQLITE_DONE) {
+        fail();
+        return std::nullopt;
+    }
+    return rs;
+}
+
+bool Database::insertRecord(const QString &table, const Record &record)
+{
+    if (record.names().isEmpty()) {
+        m_error = QStringLiteral("The record has no fields.");
+        return false;
+    }
+    QStringList columns, marks;
+    for (const QString &name : record.names()) {
+        columns << quoted(name);
+        marks << "?";
+    }
+    return run("INSERT INTO " + quoted(table) + " (" + columns.join(", ") + ") VALUES (" + marks.join(", ") + ")",
+               record.values());
+}
+
+bool Database::commit()
+{
+    m_error.clear();
+    if (!m_db)
+        return fail();
+    // In autocommit every write is already durable. Inside a Transaction the
+    // guard alone decides, so a page's commit never splits one.
+    return true;
+}
+
+void Database::close()
+{
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+// ---- Transaction ----
+
+Transaction::Transaction(Database &db) : m_db(db)
+{
+    m_active = m_db.run("BEGIN IMMEDIATE", {});
+}
+
+Transaction::~Transaction()
+{
+    if (m_active && m_db.m_db) {
+        const QString keep = m_db.m_error; // the reason for the rollback stays readable
+        m_db.run("ROLLBACK", {});
+        m_db.m_error = keep;
+    }
+}
+
+bool Transaction::commit()
+{
+    if (!m_active)
+        return false;
+    if (!m_db.run("COMMIT", {}))
+        return false;
+    m_active = false;
+    return true;
+}
+
+} // namespace velmora

@@ -1,0 +1,38 @@
+#pragma once
+// The one way the program talks to the user outside its own windows: message
+// boxes, file dialogs, the print dialog, opening an address or a document,
+// the beep and quitting. Tests install a recording double.
+
+#include <QString>
+
+class QPrinter;
+
+namespace velmora {
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A message box with an OK button; returns when the user dismisses it.
+    // A character 13 in the text starts a new line. The text is shown as plain text.
+    virtual void message(const QString &text) = 0;
+    // The save dialog with a suggested file name; the chosen path, empty on cancel.
+    virtual QString saveFile(const QString &suggestedName) = 0;
+    // The open dialog; the chosen file's path, empty on cancel.
+    virtual QString openFile(const QString &filter) = 0;
+    // The print dialog; false when the user cancels.
+    virtual bool choosePrinter(QPrinter &printer) = 0;
+    // A web or "mailto:" address, or a local file, in its default application.
+    virtual void openAddress(const QString &address) = 0;
+    virtual void beep() = 0;
+    // Ends the program: every window is closed (so pages save) and the event loop ends.
+    virtual void quit() = 0;
+
+    static Dialogs &current();
+    // Installs another implementation (tests); nullptr restores the real one.
+    static void install(Dialogs *dialogs);
+};
+
+// Turns the program's character-13 line breaks into new lines for display.
+QString displayText(const QString &text);
+
+} // namespace velmora

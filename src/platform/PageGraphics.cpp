@@ -1,0 +1,216 @@
+#include "platform/PageGraphics.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+
+namespace velmora {
+
+namespace {
+
+// Splits text into the lines it is drawn as: at character 13 (and new lines),
+// and where a wrap width is given, between words.
+QStringList layoutLines(const QString &text, const QFontMetricsF &metrics, double wrapWidth)
+{
+    QString normal = text;
+    normal.replace("\r\n", "\n");
+    normal.replace('\r', '\n');
+    QStringList lines;
+    for (const QString &paragraph : normal.split('\n')) {
+        if (wrapWidth <= 0 || metrics.horizontalAdvance(paragraph) <= wrapWidth) {
+            lines << paragraph;
+            continue;
+        }
+        QString line;
+        for (const QString &word : paragraph.split(' ')) {
+            const QString tried = line.isEmpty() ? word : line + ' ' + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(tried) > wrapWidth) {
+                lines << line;
+                line = word;
+            } else {
+                line = tried;
+            }
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+} // namespace
+
+PageGraphics::PageGraphics(double width, double height) : m_width(width), m_height(height) {}
+
+PageGraphics::~PageGraphics() = default;
+
+QFont PageGraphics::currentFont() const
+{
+    QFont font(TextFont);
+    font.setPointSizeF(TextSize > 0 ? TextSize : 12);
+    font.setBold(Bold);
+    font.setItalic(Italic);
+    return font;
+}
+
+void PageGraphics::applyPen()
+{
+    QPen pen(ForeColor);
+    pen.setWidthF(PenWidth);
+    m_painter->setPen(pen);
+}
+
+int PageGraphics::DrawString(const QString &text, double x, double y, double wrapWidth)
+{
+    if (!m_painter)
+        return 0;
+    const QFont font = currentFont();
+    m_painter->setFont(font);
+    applyPen();
+    const QFontMetricsF metrics(font, m_painter->device());
+    const QStringList lines = layoutLines(text, metrics, wrapWidth);
+    double baseline = y;
+    for (const QString &line : lines) {
+        m_painter->drawText(QPointF(x, baseline), line);
+        baseline += metrics.lineSpacing();
+    }
+    return int(lines.size());
+}
+
+double PageGraphics::StringWidth(const QString &text)
+{
+    const QFontMetricsF metrics(currentFont(), m_painter ? m_painter->device() : nullptr);
+    return metrics.horizontalAdvance(text);
+}
+
+double PageGraphics::TextHeight()
+{
+    const QFontMetricsF metrics(currentFont(), m_painter ? m_painter->device() : nullptr);
+    return metrics.lineSpacing();
+}
+
+void PageGraphics::DrawLine(double x1, double y1, double x2, double y2)
+{
+    if (!m_painter)
+        return;
+    applyPen();
+    m_painter->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void PageGraphics::DrawRect(double x, double y, double width, double height)
+{
+    if (!m_painter)
+        return;
+    applyPen();
+    m_painter->setBrush(Qt::NoBrush);
+    m_painter->drawRect(QRectF(x, y, width, height));
+}
+
+void PageGraphics::FillRect(double x, double y, double width, double height)
+{
+    if (m_painter)
+        m_painter->fillRect(QRectF(x, y, width, height), ForeColor);
+}
+
+// ---- printer ----
+
+PrinterGraphics::PrinterGraphics(QPrinter &printer)
+    : PageGraphics(printer.pageRect(QPrinter::Point).width(), printer.pageRect(QPrinter::Point).height()),
+      m_printer(printer), m_owned(std::make_unique<QPainter>())
+{
+    if (m_owned->begin(&printer)) {
+        // Drawing is in points whatever the printer's resolution.
+        const double scale = printer.resolution() / 72.0;
+        m_owned->scale(scale, scale);
+        attach(m_owned.get());
+    }
+}
+
+PrinterGraphics::~PrinterGraphics()
+{
+    if (m_owned->isActive())
+        m_owned->end();
+}
+
+bool PrinterGraphics::isActive() const
+{
+    return m_owned->isActive();
+}
+
+bool PrinterGraphics::NextPage()
+{
+    return m_owned->isActive() && m_printer.newPage();
+}
+
+// ---- PDF ----
+
+PDFGraphics::PDFGraphics(double widthPoints, double heightPoints)
+    : PageGraphics(widthPoints, heightPoints), m_owned(std::make_unique<QPainter>())
+{
+    m_buffer.open(QIODevice::WriteOnly);
+    m_writer = std::make_unique<QPdfWriter>(&m_buffer);
+    m_writer->setResolution(72); // one unit is one point
+    m_writer->setPageSize(QPageSize(QSizeF(widthPoints, heightPoints), QPageSize::Point));
+    m_writer->setPageMargins(QMarginsF(0, 0, 0, 0));
+    if (m_owned->begin(m_writer.get()))
+        attach(m_owned.get());
+}
+
+PDFGraphics::~PDFGraphics()
+{
+    if (m_owned->isActive())
+        m_owned->end();
+}
+
+bool PDFGraphics::NextPage()
+{
+    return m_owned->isActive() && m_writer->newPage();
+}
+
+QByteArray PDFGraphics::finish()
+{
+    if (m_owned->isActive()) {
+        m_owned->end();
+        attach(nullptr);
+    }
+    return m_buffer.data();
+}
+
+bool PDFDocumentWriter::Write(PDFGraphics &graphics, const QString &path, PDFWriteEventListener *listener)
+{
+    m_error.clear();
+    auto fail = [&](const QString &message) {
+        m_error = message;
+        if (listener)
+            listener->Error(message);
+        return false;
+    };
+    if (listener)
+        listener->Progress(0);
+    const QByteArray document = graphics.finish();
+    if (document.isEmpty())
+        return fail(QStringLiteral("The PDF document could not be made."));
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("The PDF file could not be written: ") + file.errorString());
+    // Written in steps so the listener can show the progress.
+    const qsizetype step = qMax<qsizetype>(document.size() / 10, 4096);
+    for (qsizetype at = 0; at < document.size(); at += step) {
+        const qsizetype length = qMin(step, document.size() - at);
+        if (file.write(document.constData() + at, length) != length)
+            return fail(QStringLiteral("The PDF file could not be written: ") + file.errorString());
+        if (listener)
+            listener->Progress(int((at + length) * 100 / document.size()));
+    }
+    if (!file.commit())
+        return fail(QStringLiteral("The PDF file could not be written: ") + file.errorString());
+    if (listener)
+        listener->Completed(path);
+    return true;
+}
+
+} // namespace velmora

@@ -1,0 +1,107 @@
+#include "platform/Window.h"
+
+#include "platform/MenuBar.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace velmora {
+
+Window::Window(QWidget *parent) : QMainWindow(parent), m_content(new QWidget(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_content->setObjectName(QStringLiteral("content"));
+    setCentralWidget(m_content);
+}
+
+void Window::setContentSize(int width, int height, bool resizable)
+{
+    m_content->setMinimumSize(resizable ? QSize(64, 64) : QSize(width, height));
+    if (!resizable)
+        m_content->setMaximumSize(width, height);
+    m_content->resize(width, height);
+    adjustSize();
+    if (!resizable)
+        setFixedSize(sizeHint());
+}
+
+void Window::carryMenuBar()
+{
+    MenuBar::install(this);
+}
+
+QAction *Window::menuItem(const QString &name) const
+{
+    return MenuBar::item(this, name);
+}
+
+bool Window::Event_MouseDown(int, int)
+{
+    return false;
+}
+
+void Window::setDefaultButton(QAbstractButton *button)
+{
+    if (auto *push = qobject_cast<QPushButton *>(button))
+        push->setDefault(true);
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto *shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, button, [button] {
+            if (button->isEnabled() && button->isVisible())
+                button->click();
+        });
+    }
+}
+
+void Window::setCancelButton(QAbstractButton *button)
+{
+    auto *shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(shortcut, &QShortcut::activated, button, [button] {
+        if (button->isEnabled() && button->isVisible())
+            button->click();
+    });
+}
+
+void Window::showInFront()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void Window::closeEvent(QCloseEvent *event)
+{
+    Event_Close();
+    event->accept();
+    emit closed();
+}
+
+void Window::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint at = m_content->mapFrom(this, event->position().toPoint());
+    Event_MouseDown(at.x(), at.y());
+    QMainWindow::mousePressEvent(event);
+}
+
+bool Window::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        MenuBar::updateEnabling(this);
+    return QMainWindow::event(event);
+}
+
+bool strictlyInside(const QRect &area, int x, int y)
+{
+    if (!(area.left() < x))
+        return false;
+    if (!(x < area.left() + area.width()))
+        return false;
+    if (!(area.top() < y))
+        return false;
+    return y < area.top() + area.height();
+}
+
+} // namespace velmora

@@ -1,0 +1,49 @@
+#include "shell/Agreement.h"
+
+#include "help/AboutBox.h"
+#include "platform/Controls.h"
+#include "platform/Screen.h"
+#include "shell/App.h"
+#include "shell/Dialog1.h"
+#include "ui_Agreement.h"
+
+#include <QMenuBar>
+
+namespace velmora {
+
+Agreement::Agreement() : m_ui(std::make_unique<Ui::AgreementForm>())
+{
+    m_ui->setupUi(content());
+    setWindowTitle(QStringLiteral("Agreement"));
+    // No close box: "Continue" is the only way on.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
+    setStyleSheet(QStringLiteral("QMainWindow, #content { background: white; }"));
+    carryMenuBar();
+    menuBar()->hide(); // it carries the bar, but shows none while in front
+    setContentSize(342, 523);
+    // Centred on the main screen by its own settings.
+    placeWindow(this, 0);
+
+    setBackdrop(m_ui->Canvas1, logosmall2());
+    connect(m_ui->PushButton1, &QPushButton::clicked, this, &Agreement::PushButton1_Action);
+    setDefaultButton(m_ui->PushButton1);
+    if (QAction *about = menuItem(QStringLiteral("AboutMenu"))) {
+        disconnect(about, &QAction::triggered, nullptr, nullptr);
+        connect(about, &QAction::triggered, this, &Agreement::_AboutMenu_Action);
+    }
+}
+
+Agreement::~Agreement() = default;
+
+void Agreement::PushButton1_Action()
+{
+    Dialog1::instance()->showInFront();
+    close();
+}
+
+void Agreement::_AboutMenu_Action()
+{
+    AboutBox::instance()->showInFront();
+}
+
+} // namespace velmora

@@ -1,0 +1,104 @@
+#include "shell/Dialog1.h"
+
+#include "common/Numbers.h"
+#include "help/HelpWindow.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/Screen.h"
+#include "shell/App.h"
+#include "shell/Hub.h"
+#include "ui_Dialog1.h"
+
+namespace velmora {
+
+Dialog1::Dialog1() : m_ui(std::make_unique<Ui::Dialog1Form>())
+{
+    m_ui->setupUi(content());
+    setWindowTitle(QStringLiteral("Front Page"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
+    setStyleSheet(QStringLiteral("QMainWindow, #content { background: white; }"));
+    carryMenuBar();
+    setContentSize(710, 488);
+
+    setFillColour(m_ui->HelpRectangle, QColor(78, 9, 95));
+    setBackdrop(m_ui->Canvas1, logosmall2());
+    setBackdrop(m_ui->Canvas2, musicscrollSmall1());
+
+    connect(m_ui->PushButton5, &QPushButton::clicked, this, &Dialog1::PushButton5_Action);
+    connect(m_ui->PushButton4, &QPushButton::clicked, this, &Dialog1::PushButton4_Action);
+    connect(m_ui->PushButton6, &QPushButton::clicked, this, &Dialog1::PushButton6_Action);
+}
+
+Dialog1::~Dialog1() = default;
+
+void Dialog1::Event_Open()
+{
+    placeWindow(this, 10);
+    countLaunch();
+    m_ui->PushButton5->setFocus();
+}
+
+// Each opening counts one launch in HeadingDB's single row and greets the
+// user during the first four. A missing table, row or column leaves the
+// page as laid out and writes nothing.
+void Dialog1::countLaunch()
+{
+    if (!Vlrdatabase5)
+        return;
+    auto heading = Vlrdatabase5->select(QStringLiteral("Select rowid, * from HeadingDB"));
+    if (!heading || heading->eof() || !heading->hasField(QStringLiteral("counter")))
+        return;
+
+    const QString stored = heading->field(QStringLiteral("counter"));
+    m_ui->CounterField->setText(stored);
+    const double count = Val(stored); // empty counts as 0
+    if (count < 4)
+        m_ui->welcomlabel->setText(QStringLiteral("Welcome to the Velmora"));
+    else
+        m_ui->welcomlabel->hide();
+    m_ui->CounterField->setText(wholeNumberText(count + 1));
+
+    heading->edit();
+    heading->setField(QStringLiteral("counter"), m_ui->CounterField->text());
+    heading->update();
+    Vlrdatabase5->commit();
+}
+
+bool Dialog1::Event_MouseDown(int x, int y)
+{
+    if (strictlyInside(m_ui->HelpRectangle->geometry(), x, y)) {
+        App().CallerWIndow = CallerFrontPage;
+        showHelpWindow();
+    }
+    return false;
+}
+
+void Dialog1::Event_EnableMenuItems()
+{
+    if (QAction *quit = menuItem(QStringLiteral("FileQuit")))
+        quit->setEnabled(true);
+}
+
+void Dialog1::PushButton5_Action()
+{
+    showStudentDetails();
+}
+
+void Dialog1::PushButton4_Action()
+{
+    showBackupPage();
+}
+
+void Dialog1::PushButton6_Action()
+{
+    Dialogs::current().quit();
+}
+
+void Dialog1::showAgain()
+{
+    showInFront();
+    setFocus();
+    repaint();
+}
+
+} // namespace velmora

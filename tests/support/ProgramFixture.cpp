@@ -1,0 +1,155 @@
+#include "ProgramFixture.h"
+
+#include "platform/ProgramFolder.h"
+#include "platform/Screen.h"
+#include "shell/App.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <sqlite3.h>
+
+namespace velmora::test {
+
+namespace {
+
+sqlite3 *openFile(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+        != SQLITE_OK) {
+        ADD_FAILURE() << "cannot open " << path.toStdString();
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return db;
+}
+
+} // namespace
+
+void FileSql::exec(const QString &sql) const
+{
+    sqlite3 *db = openFile(m_path);
+    if (!db)
+        return;
+    char *error = nullptr;
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK)
+        ADD_FAILURE() << "SQL failed: " << (error ? error : "") << " in " << sql.toStdString();
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+std::vector<QStringList> FileSql::rows(const QString &sql) const
+{
+    std::vector<QStringList> out;
+    sqlite3 *db = openFile(m_path);
+    if (!db)
+        return out;
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << "SQL failed: " << sqlite3_errmsg(db) << " in " << sql.toStdString();
+    } else {
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            QStringList row;
+            for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+                const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, i));
+                row << (text ? QString::fromUtf8(text) : QString(""));
+            }
+            out.push_back(row);
+        }
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return out;
+}
+
+QString FileSql::value(const QString &sql) const
+{
+    const auto result = rows(sql);
+    return result.empty() || result.front().isEmpty() ? QStringLiteral("<no row>") : result.front().front();
+}
+
+void ProgramTest::SetUp()
+{
+    ASSERT_TRUE(m_dir.isValid());
+    ProgramFolder::setPath(m_dir.path());
+    forgetPictures();
+    QDir(m_dir.path()).mkpath(QStringLiteral("Resources"));
+    for (const char *picture : {"logosmall.JPG", "music scroll Small.jpg"})
+        QFile::copy(QString(VELMORA_PICTURES_DIR) + '/' + picture, m_dir.filePath(QString("Resources/") + picture));
+
+    QFile schema(QStringLiteral(VELMORA_SCHEMA_FILE));
+    ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
+    file().exec(QString::fromUtf8(schema.readAll()));
+
+    Dialogs::install(&dialogs);
+    Clock::install(&clock);
+    Screen::setSizeForTests(QSize(1024, 768));
+    App().CallerWIndow = 0;
+    App().LastInteger = 0;
+}
+
+void ProgramTest::TearDown()
+{
+    closeAllWindows();
+    Vlrdatabase5.reset();
+    Dialogs::install(nullptr);
+    Clock::install(nullptr);
+    Screen::setSizeForTests(std::nullopt);
+    ProgramFolder::setPath(QString());
+    forgetPictures();
+}
+
+QString ProgramTest::databasePath() const
+{
+    return m_dir.filePath(QStringLiteral("VLRdatabase5.rsd"));
+}
+
+void ProgramTest::openDatabase()
+{
+    QString error;
+    Vlrdatabase5 = Database::open(ProgramFolder::find(kDatabaseFileName), &error);
+    ASSERT_TRUE(Vlrdatabase5) << error.toStdString();
+}
+
+void ProgramTest::reopenDatabase()
+{
+    Vlrdatabase5.reset();
+    openDatabase();
+}
+
+void ProgramTest::closeAllWindows()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->isWindow() && widget->isVisible())
+            widget->close();
+    settle();
+}
+
+QList<QWidget *> ProgramTest::windowsTitled(const QString &title)
+{
+    QList<QWidget *> found;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->windowTitle() == title)
+            found << widget;
+    return found;
+}
+
+void ProgramTest::activate(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+void ProgramTest::settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace velmora::test

@@ -1,0 +1,74 @@
+#pragma once
+// Each test gets its own program folder in a temporary directory with a fresh
+// database file made from data/schema.sql, the program's pictures, recording
+// Dialogs, a fixed clock and a 1024 by 768 main screen.
+
+#include "RecordingDialogs.h"
+
+#include "platform/Clock.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace velmora::test {
+
+class FixedClock final : public Clock {
+public:
+    QDateTime fixed = QDateTime(QDate(2010, 1, 1), QTime(9, 0));
+    QDateTime now() const override { return fixed; }
+};
+
+// Reads and writes a database file with plain SQL on a connection of its own,
+// the way a test checks what the program left in the file.
+class FileSql {
+public:
+    explicit FileSql(const QString &path) : m_path(path) {}
+    // Runs statements (several allowed); fails the test on an error.
+    void exec(const QString &sql) const;
+    // The rows of a query, each a list of texts (NULL reads as empty).
+    std::vector<QStringList> rows(const QString &sql) const;
+    // The first column of the first row, or "<no row>".
+    QString value(const QString &sql) const;
+
+private:
+    QString m_path;
+};
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString folder() const { return m_dir.path(); }
+    QString databasePath() const;
+    FileSql file() const { return FileSql(databasePath()); }
+
+    // Opens the program's connection Vlrdatabase5 on the test's database file.
+    void openDatabase();
+    // Closes and opens the connection again: what is read now is what the file holds.
+    void reopenDatabase();
+
+    // Closes every window and lets the deferred deletions run.
+    static void closeAllWindows();
+    // The visible top-level windows with that title.
+    static QList<QWidget *> windowsTitled(const QString &title);
+    // Makes the window the active one, as a click on it would; focus and
+    // shortcut events reach only the active window.
+    static void activate(QWidget *window);
+    // Lets queued events run.
+    static void settle();
+
+    RecordingDialogs dialogs;
+    FixedClock clock;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace velmora::test

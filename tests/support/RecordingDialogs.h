@@ -1,0 +1,63 @@
+#pragma once
+// A Dialogs double: records every message and request in order and answers
+// the file and print dialogs from queues (an empty queue answers "cancel").
+
+#include "platform/Dialogs.h"
+
+#include <QQueue>
+#include <QStringList>
+
+#include <functional>
+
+namespace velmora::test {
+
+class RecordingDialogs final : public Dialogs {
+public:
+    QStringList messages;
+    QStringList savePrompts;    // the suggested names the save dialog was shown with
+    QStringList openFilters;    // the filters the open dialog was shown with
+    QStringList openedAddresses;
+    int printDialogs = 0;
+    int beeps = 0;
+    int quits = 0;
+
+    QQueue<QString> saveAnswers;
+    QQueue<QString> openAnswers;
+    // Each answer of the print dialog: null to cancel, or a setup of the printer (e.g. a PDF file).
+    QQueue<std::function<void(QPrinter &)>> printAnswers;
+    // Runs when a message is shown, as a user would act while it is up.
+    std::function<void(const QString &)> onMessage;
+
+    void message(const QString &text) override
+    {
+        messages << text;
+        if (onMessage)
+            onMessage(text);
+    }
+    QString saveFile(const QString &suggestedName) override
+    {
+        savePrompts << suggestedName;
+        return saveAnswers.isEmpty() ? QString() : saveAnswers.dequeue();
+    }
+    QString openFile(const QString &filter) override
+    {
+        openFilters << filter;
+        return openAnswers.isEmpty() ? QString() : openAnswers.dequeue();
+    }
+    bool choosePrinter(QPrinter &printer) override
+    {
+        ++printDialogs;
+        if (printAnswers.isEmpty())
+            return false;
+        auto answer = printAnswers.dequeue();
+        if (!answer)
+            return false;
+        answer(printer);
+        return true;
+    }
+    void openAddress(const QString &address) override { openedAddresses << address; }
+    void beep() override { ++beeps; }
+    void quit() override { ++quits; }
+};
+
+} // namespace velmora::test
