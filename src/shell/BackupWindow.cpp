@@ -154,20 +154,23 @@ void BackupWindow::DBReplacebtt_Action()
         return;
     }
 
-    // The file is released before it is replaced.
-    const bool wasOpen = bool(Vlrdatabase5);
-    if (Vlrdatabase5) {
+    // The file is released before it is replaced. The connection object stays
+    // (closed), so a page that still reads or writes through it on its way out
+    // gets a plain failure instead of touching the replaced file.
+    const bool wasOpen = Vlrdatabase5 && Vlrdatabase5->isOpen();
+    if (wasOpen) {
         Vlrdatabase5->commit();
-        Vlrdatabase5.reset();
+        Vlrdatabase5->close();
     }
     if (!copy.commit(&error)) {
         if (wasOpen) {
-            Vlrdatabase5 = Database::open(live, &error);
-            if (!Vlrdatabase5) {
+            auto reopened = Database::open(live, &error);
+            if (!reopened) {
                 dialogs.message(kReplaceFailedClosed);
                 dialogs.quit();
                 return;
             }
+            Vlrdatabase5 = std::move(reopened);
         }
         dialogs.message(kReplaceFailed);
         return;

@@ -284,7 +284,7 @@ TEST_F(ReplaceTest, GoodFileReplacesTheDatabaseAndTheProgramQuits)
     bool replacedBeforeMessage = false, closedBeforeMessage = false, frontShownBeforeMessage = false;
     dialogs.onMessage = [&](const QString &) {
         replacedBeforeMessage = file().value("SELECT LastName FROM ClientDB WHERE ClientID = '900'") == "FromTheReplacement";
-        closedBeforeMessage = !Vlrdatabase5;
+        closedBeforeMessage = !Vlrdatabase5 || !Vlrdatabase5->isOpen();
         frontShownBeforeMessage = front->isVisible();
     };
     dialogs.openAnswers.enqueue(chosen);
