@@ -9,11 +9,11 @@ namespace {
 constexpr bool Para = true; // starts a new paragraph
 constexpr bool Same = false; // continues the current line
 
-// Both start-up pages close with the same advice.
+// The Front Page and Student Details topics close with the same advice.
 constexpr char kWorkThrough[] = "Please use the help of each of these pages and work through the projects. It is "
                                 "good practice to bring the program back to the Front Page before closing it. ";
 
-constexpr HelpPiece kHelpOnHelp[] = {
+constexpr HelpRun kHelpOnHelp[] = {
     {Same, "None", "How to use this help section."},
     {Same, "Underline", "There are three buttons below that control the help:"},
     {Para, "None", "\u2022 The "},
@@ -29,7 +29,7 @@ constexpr HelpPiece kHelpOnHelp[] = {
     {Para, "None", ""},
 };
 
-constexpr HelpPiece kFrontPage[] = {
+constexpr HelpRun kFrontPage[] = {
     {Same, "Underline", "This front page leads to the 6 other pages of this program:"},
     {Para, "None", " The"},
     {Same, "Bold", " Student Details"},
@@ -53,7 +53,7 @@ constexpr HelpPiece kFrontPage[] = {
     {Same, "None", "Data is constantly and automatically saved. "},
 };
 
-constexpr HelpPiece kStudentDetails[] = {
+constexpr HelpRun kStudentDetails[] = {
     {Same, "None", "This is your "},
     {Same, "Bold", "home page. "},
     {Same, "None", "All other pages leave this page and return back here. "},
@@ -88,7 +88,7 @@ constexpr HelpPiece kStudentDetails[] = {
     {Same, "None", "Data is constantly and automatically saved. "},
 };
 
-constexpr HelpPiece kInvoiceList[] = {
+constexpr HelpRun kInvoiceList[] = {
     {Same, "None", "This page is for Viewing and Editing all your saved "},
     {Same, "Bold", "Invoices. Your income is calculated from the invoices marked as PAID."},
     {Para, "None", "The "},
@@ -105,7 +105,7 @@ constexpr HelpPiece kInvoiceList[] = {
     {Para, "None", "The 'View/Edit Selected Invoice' button will display the full invoice. "},
 };
 
-constexpr HelpPiece kAttendance[] = {
+constexpr HelpRun kAttendance[] = {
     {Same, "None", "This form is for entering individual "},
     {Same, "Bold", "Attendance and Payment"},
     {Same, "None", " details."},
@@ -128,7 +128,7 @@ constexpr HelpPiece kAttendance[] = {
      "windows side by side."},
 };
 
-constexpr HelpPiece kPaymentTotals[] = {
+constexpr HelpRun kPaymentTotals[] = {
     {Same, "None", "This page is for calculating the "},
     {Same, "None", "total paid invoices between any two dates from the Invoice Page."},
     {Para, "None", "Enter the earlier date in the "},
@@ -141,7 +141,7 @@ constexpr HelpPiece kPaymentTotals[] = {
     {Same, "None", " button."},
 };
 
-constexpr HelpPiece kScheduler[] = {
+constexpr HelpRun kScheduler[] = {
     {Same, "None", "The "},
     {Same, "Bold", "Scheduler"},
     {Same, "None", " is used to store any students, notes or appointments for the day. "},
@@ -156,7 +156,7 @@ constexpr HelpPiece kScheduler[] = {
      "page"},
 };
 
-constexpr HelpPiece kNewInvoice[] = {
+constexpr HelpRun kNewInvoice[] = {
     {Same, "None",
      "This page creates and stores invoices, each with its own unique reference number. An invoice can be printed "
      "or sent as a PDF file to a student's billing address."},
@@ -180,7 +180,7 @@ constexpr HelpPiece kNewInvoice[] = {
     {Para, "Bold", "IMPORTANT: Press the 'Store Invoice' button to save the current record and all edits. "},
 };
 
-constexpr HelpPiece kStudentDetailsStep[] = {
+constexpr HelpRun kStudentDetailsStep[] = {
     {Same, "None",
      "Start the 'Arlo Quenby Project' by entering a New Student named Arlo Quenby. Give him an address and, if you "
      "like, write some comments in the memo field."},
@@ -198,7 +198,7 @@ constexpr HelpPiece kStudentDetailsStep[] = {
     {Same, "None", " button."},
 };
 
-constexpr HelpPiece kAttendanceStep[] = {
+constexpr HelpRun kAttendanceStep[] = {
     {Same, "None", "Press "},
     {Same, "Colour", "New Record"},
     {Same, "None",
@@ -216,7 +216,7 @@ constexpr HelpPiece kAttendanceStep[] = {
      "memo notes."},
 };
 
-constexpr HelpPiece kNewInvoiceStep[] = {
+constexpr HelpRun kNewInvoiceStep[] = {
     {Same, "None",
      "Now make out a bill to Arlo Quenby: go back to the Student Details page and select Arlo from the student list."},
     {Para, "None", "Press the "},
@@ -234,7 +234,7 @@ constexpr HelpPiece kNewInvoiceStep[] = {
 
 // The two steps below are kept with the others, though their pages' topics do
 // not offer the tutorial.
-constexpr HelpPiece kPaymentTotalsStep[] = {
+constexpr HelpRun kPaymentTotalsStep[] = {
     {Same, "None", "This page is for calculating the "},
     {Same, "Bold",
      "total payments, worked out from the blue invoice page by adding all the PAID invoices between the two points "
@@ -245,7 +245,7 @@ constexpr HelpPiece kPaymentTotalsStep[] = {
     {Same, "None", " button."},
 };
 
-constexpr HelpPiece kSchedulerStep[] = {
+constexpr HelpRun kSchedulerStep[] = {
     {Same, "None", "To enter a Student into the "},
     {Same, "Bold", "Schedular"},
     {Same, "None", ", select the required date and type the information into the text field provided."},
@@ -255,9 +255,9 @@ constexpr HelpPiece kSchedulerStep[] = {
 // Per page code: its basic help, whether that help offers the tutorial, and its tutorial step.
 struct PageHelp {
     int code;
-    HelpPieces topic;
+    HelpRuns topic;
     bool offersTutorial;
-    HelpPieces step;
+    HelpRuns step;
 };
 
 constexpr PageHelp kPages[] = {
@@ -280,7 +280,7 @@ const PageHelp *pageHelp(int code)
 
 } // namespace
 
-HelpPieces helpOnHelp()
+HelpRuns helpOnHelp()
 {
     return kHelpOnHelp;
 }
@@ -292,16 +292,16 @@ HelpTopic basicHelpTopic(int code)
     return page ? HelpTopic{page->topic, page->offersTutorial} : HelpTopic{{}, true};
 }
 
-HelpPieces tutorialStep(int code)
+HelpRuns tutorialStep(int code)
 {
     const PageHelp *page = pageHelp(code);
-    return page ? page->step : HelpPieces{};
+    return page ? page->step : HelpRuns{};
 }
 
-QString pieceText(const HelpPiece &piece)
+QString runText(const HelpRun &run)
 {
-    const QString text = QString::fromUtf8(piece.text);
-    return piece.paragraph ? QStringLiteral("\r\r") + text : text;
+    const QString text = QString::fromUtf8(run.text);
+    return run.paragraph ? QStringLiteral("\r\r") + text : text;
 }
 
 } // namespace velmora::help

@@ -1,6 +1,6 @@
 #pragma once
 // The texts of the help window as data: each topic and each tutorial step is
-// an ordered list of styled pieces that the window appends one by one.
+// an ordered list of styled runs that the window appends one by one.
 
 #include <QString>
 
@@ -8,31 +8,31 @@
 
 namespace velmora::help {
 
-struct HelpPiece {
-    // The piece opens a new paragraph: two carriage returns go in front of its text.
+struct HelpRun {
+    // The run opens a new paragraph: two carriage returns go in front of its text.
     bool paragraph;
     // One of the help window's style names ("None", "Bold", "Underline", "Italic", "Colour").
     const char *style;
-    // UTF-8; blanks at either end belong to the text, pieces are joined with nothing between.
+    // UTF-8; blanks at either end belong to the text, runs are joined with nothing between.
     const char *text;
 };
 
-using HelpPieces = std::span<const HelpPiece>;
+using HelpRuns = std::span<const HelpRun>;
 
 struct HelpTopic {
-    HelpPieces pieces;
+    HelpRuns runs;
     // Whether the "Project" button stays offered after this topic is shown.
     bool offersTutorial;
 };
 
 // The text the Front Page's request shows first: how to use the help.
-HelpPieces helpOnHelp();
-// The basic help of a page's code; a code no page uses has no pieces and offers the tutorial.
+HelpRuns helpOnHelp();
+// The basic help of a page's code; a code no page uses has no runs and offers the tutorial.
 HelpTopic basicHelpTopic(int code);
 // The tutorial step of a page's code; none for a code without one.
-HelpPieces tutorialStep(int code);
+HelpRuns tutorialStep(int code);
 
-// The text a piece appends, with its paragraph mark as two carriage returns.
-QString pieceText(const HelpPiece &piece);
+// The text a run appends, with its paragraph mark as two carriage returns.
+QString runText(const HelpRun &run);
 
 } // namespace velmora::help

@@ -41,7 +41,8 @@ const TextStyle &styleNamed(const QString &name)
     for (const TextStyle &style : kStyles)
         if (name.compare(QLatin1String(style.name), Qt::CaseInsensitive) == 0)
             return style;
-    return kStyles[std::size(kStyles) - 1];
+    return kStyles[std::size(kStyles) - 1]; // an unknown name is shown plain
+
 }
 
 // The window title of the page that asks for help with each code.
@@ -127,7 +128,7 @@ void HelpWindow::Event_Open()
         m_ui->BasicHelp->click();
     } else {
         m_ui->HelpLabel->setText(QStringLiteral("How to use Help"));
-        outPieces(help::helpOnHelp());
+        outRuns(help::helpOnHelp());
     }
     m_ui->HelpField->moveCursor(QTextCursor::Start);
 }
@@ -140,7 +141,7 @@ void HelpWindow::BasicHelp_Action()
     const help::HelpTopic topic = help::basicHelpTopic(App().CallerWIndow);
     if (!topic.offersTutorial)
         m_ui->ProjectButton->setEnabled(false);
-    outPieces(topic.pieces);
+    outRuns(topic.runs);
     m_ui->HelpField->moveCursor(QTextCursor::Start);
     m_ui->BasicHelp->setEnabled(false);
 }
@@ -150,8 +151,8 @@ void HelpWindow::ProjectButton_Action()
     m_ui->HelpLabel->setText(QStringLiteral("Project"));
     m_ui->HelpField->clear();
     m_ui->BasicHelp->setEnabled(true);
-    // The insertion point stays after the step's last piece.
-    outPieces(help::tutorialStep(App().CallerWIndow));
+    // The insertion point stays after the step's last run.
+    outRuns(help::tutorialStep(App().CallerWIndow));
     m_ui->ProjectButton->setEnabled(false);
 }
 
@@ -175,10 +176,10 @@ void HelpWindow::Out(const QString &text, const QString &style)
     m_ui->HelpField->setTextCursor(cursor);
 }
 
-void HelpWindow::outPieces(help::HelpPieces pieces)
+void HelpWindow::outRuns(help::HelpRuns runs)
 {
-    for (const help::HelpPiece &piece : pieces)
-        Out(help::pieceText(piece), QString::fromUtf8(piece.style));
+    for (const help::HelpRun &run : runs)
+        Out(help::runText(run), QString::fromUtf8(run.style));
 }
 
 QPushButton *HelpWindow::BasicHelp() const

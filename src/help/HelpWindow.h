@@ -38,7 +38,7 @@ public:
     void ProjectButton_Action();
     void CloseButton8_Action();
 
-    // Appends a piece at the end of the help text in a style named in any
+    // Appends a run at the end of the help text in a style named in any
     // letter case: "Underline", "Bold", "Italic", "Colour" (shown bold) or
     // "None"; a name that is none of these is shown plain.
     void Out(const QString &text, const QString &style);
@@ -59,7 +59,7 @@ protected:
 
 private:
     void setHeadingColour(const QColor &colour);
-    void outPieces(help::HelpPieces pieces);
+    void outRuns(help::HelpRuns runs);
     void keepButtonsAtBottomRight();
 
     std::unique_ptr<Ui::HelpWindowForm> m_ui;

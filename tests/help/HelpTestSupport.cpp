@@ -31,7 +31,7 @@ Look ShownText::lookAt(int position) const
     EXPECT_FALSE(format.hasProperty(QTextFormat::FontPointSize)) << "at " << position;
     const bool bold = format.fontWeight() >= QFont::Bold;
     const int kinds = int(bold) + int(format.fontItalic()) + int(format.fontUnderline());
-    EXPECT_LE(kinds, 1) << "a piece carries one style, at " << position;
+    EXPECT_LE(kinds, 1) << "a run carries one style, at " << position;
     if (bold)
         return Look::Bold;
     if (format.fontItalic())
@@ -41,13 +41,13 @@ Look ShownText::lookAt(int position) const
     return Look::Plain;
 }
 
-void expectPieceAt(const ShownText &shown, int position, const StyledPiece &piece, const char *where)
+void expectRunAt(const ShownText &shown, int position, const StyledRun &run, const char *where)
 {
-    ASSERT_GE(position, 0) << where << ": not found: " << piece.text.toStdString();
-    ASSERT_EQ(shown.text.mid(position, piece.text.size()), piece.text) << where;
-    for (int i = position; i < position + piece.text.size(); ++i)
+    ASSERT_GE(position, 0) << where << ": not found: " << run.text.toStdString();
+    ASSERT_EQ(shown.text.mid(position, run.text.size()), run.text) << where;
+    for (int i = position; i < position + run.text.size(); ++i)
         if (shown.text.at(i) != u'\n') {
-            EXPECT_EQ(shown.lookAt(i), piece.look) << where << ": " << piece.text.toStdString() << " at " << i;
+            EXPECT_EQ(shown.lookAt(i), run.look) << where << ": " << run.text.toStdString() << " at " << i;
         }
 }
 

@@ -18,7 +18,7 @@ namespace velmora::test {
 
 enum class Look { Plain, Bold, Italic, Underline };
 
-struct StyledPiece {
+struct StyledRun {
     QString text; // paragraph breaks read back as "\n"
     Look look;
 };
@@ -43,7 +43,7 @@ protected:
     static void press(QAbstractButton *button);
 };
 
-// Checks that the shown text holds the piece at that position, in its look.
-void expectPieceAt(const ShownText &shown, int position, const StyledPiece &piece, const char *where);
+// Checks that the shown text holds the run at that position, in its look.
+void expectRunAt(const ShownText &shown, int position, const StyledRun &run, const char *where);
 
 } // namespace velmora::test

@@ -1,5 +1,5 @@
 // What the help window shows for each page: the help on help, every page's
-// basic help and every tutorial step, piece by piece with their styles.
+// basic help and every tutorial step, run by run with their styles.
 #include "HelpTestSupport.h"
 
 #include "shell/App.h"
@@ -12,14 +12,14 @@
 namespace velmora::test {
 namespace {
 
-// One text as shown: the piece it opens with, the one it closes with, and
-// pieces inside it. An empty text at either end stands for a piece told in the
+// One text as shown: the run it opens with, the one it closes with, and
+// runs inside it. An empty text at either end stands for a run told in the
 // program's own words: then only its look is checked.
 struct TextCase {
     int code;
-    StyledPiece first;
-    StyledPiece last;
-    std::vector<StyledPiece> inside;
+    StyledRun first;
+    StyledRun last;
+    std::vector<StyledRun> inside;
 };
 
 void PrintTo(const TextCase &c, std::ostream *os)
@@ -30,22 +30,22 @@ void PrintTo(const TextCase &c, std::ostream *os)
 void expectText(const ShownText &shown, const TextCase &c)
 {
     ASSERT_FALSE(shown.text.isEmpty());
-    EXPECT_EQ(shown.lookAt(0), c.first.look) << "first piece";
-    expectPieceAt(shown, 0, c.first, "first piece");
+    EXPECT_EQ(shown.lookAt(0), c.first.look) << "first run";
+    expectRunAt(shown, 0, c.first, "first run");
     const int lastChar = shown.text.size() - 1;
-    EXPECT_EQ(shown.lookAt(lastChar), c.last.look) << "last piece";
-    expectPieceAt(shown, shown.text.size() - c.last.text.size(), c.last, "last piece");
+    EXPECT_EQ(shown.lookAt(lastChar), c.last.look) << "last run";
+    expectRunAt(shown, shown.text.size() - c.last.text.size(), c.last, "last run");
     int from = 0;
-    for (const StyledPiece &piece : c.inside) {
-        const int at = shown.text.indexOf(piece.text, from);
-        expectPieceAt(shown, at, piece, "inside, in order");
+    for (const StyledRun &run : c.inside) {
+        const int at = shown.text.indexOf(run.text, from);
+        expectRunAt(shown, at, run, "inside, in order");
         if (at >= 0)
-            from = at + piece.text.size();
+            from = at + run.text.size();
     }
     EXPECT_FALSE(shown.text.contains(u'\r'));
 }
 
-const StyledPiece kAnyPlain{"", Look::Plain};
+const StyledRun kAnyPlain{"", Look::Plain};
 
 // ---- the help on help -------------------------------------------------------
 
@@ -58,7 +58,7 @@ TEST_F(HelpOnHelpTest, FrontPageRequestShowsHowToUseHelpWordForWord)
     EXPECT_EQ(help->ui()->HelpLabel->text(), "How to use Help");
 
     const ShownText shown(help->ui()->HelpField->document());
-    const std::vector<StyledPiece> pieces = {
+    const std::vector<StyledRun> runs = {
         {"How to use this help section.", Look::Plain},
         {"There are three buttons below that control the help:", Look::Underline},
         {"\n\n\u2022 The ", Look::Plain},
@@ -74,13 +74,13 @@ TEST_F(HelpOnHelpTest, FrontPageRequestShowsHowToUseHelpWordForWord)
         {"\n\n", Look::Plain},
     };
     QString whole;
-    for (const StyledPiece &piece : pieces)
-        whole += piece.text;
+    for (const StyledRun &run : runs)
+        whole += run.text;
     ASSERT_EQ(shown.text, whole);
     int at = 0;
-    for (const StyledPiece &piece : pieces) {
-        expectPieceAt(shown, at, piece, "help on help");
-        at += piece.text.size();
+    for (const StyledRun &run : runs) {
+        expectRunAt(shown, at, run, "help on help");
+        at += run.text.size();
     }
     // An empty line ends it: the last two paragraphs are empty.
     const QTextDocument *document = help->ui()->HelpField->document();

@@ -351,7 +351,7 @@ struct StyleCase {
 
 class HelpOutTest : public HelpTest {};
 
-TEST_F(HelpOutTest, StyleNamesMatchInAnyLetterCaseAndEachPieceKeepsOnlyItsOwn)
+TEST_F(HelpOutTest, StyleNamesMatchInAnyLetterCaseAndEachRunKeepsOnlyItsOwn)
 {
     HelpWindow *help = openHelp(0);
     ASSERT_NE(help, nullptr);
@@ -364,18 +364,18 @@ TEST_F(HelpOutTest, StyleNamesMatchInAnyLetterCaseAndEachPieceKeepsOnlyItsOwn)
     QString expected;
     std::vector<std::pair<int, StyleCase>> placed;
     for (const StyleCase &c : cases) {
-        const QString piece = QStringLiteral("[%1]").arg(c.name);
+        const QString run = QStringLiteral("[%1]").arg(c.name);
         placed.push_back({int(expected.size()), c});
-        expected += piece;
-        help->Out(piece, c.name);
+        expected += run;
+        help->Out(run, c.name);
     }
     const ShownText shown(help->ui()->HelpField->document());
     ASSERT_EQ(shown.text, expected);
     for (const auto &[at, c] : placed)
-        expectPieceAt(shown, at, {QStringLiteral("[%1]").arg(c.name), c.look}, c.name);
+        expectRunAt(shown, at, {QStringLiteral("[%1]").arg(c.name), c.look}, c.name);
 }
 
-TEST_F(HelpOutTest, PiecesGoAtTheEndWhereverTheInsertionPointIs)
+TEST_F(HelpOutTest, RunsGoAtTheEndWhereverTheInsertionPointIs)
 {
     HelpWindow *help = openHelp(CallerInvoiceList);
     ASSERT_NE(help, nullptr);
@@ -386,8 +386,8 @@ TEST_F(HelpOutTest, PiecesGoAtTheEndWhereverTheInsertionPointIs)
     help->Out(" after", "None");
     const ShownText shown(field->document());
     ASSERT_EQ(shown.text, topic + "\n\nAdded after");
-    expectPieceAt(shown, topic.size() + 2, {"Added", Look::Bold}, "added");
-    expectPieceAt(shown, topic.size() + 7, {" after", Look::Plain}, "after");
+    expectRunAt(shown, topic.size() + 2, {"Added", Look::Bold}, "added");
+    expectRunAt(shown, topic.size() + 7, {" after", Look::Plain}, "after");
     EXPECT_EQ(field->textCursor().position(), field->document()->characterCount() - 1);
 }
 
