@@ -42,7 +42,6 @@ const TextStyle &styleNamed(const QString &name)
         if (name.compare(QLatin1String(style.name), Qt::CaseInsensitive) == 0)
             return style;
     return kStyles[std::size(kStyles) - 1]; // an unknown name is shown plain
-
 }
 
 // The window title of the page that asks for help with each code.
