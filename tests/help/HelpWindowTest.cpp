@@ -79,7 +79,8 @@ TEST_F(HelpLayoutTest, ResizingMovesOnlyTheButtonsWithTheBottomRightCorner)
     ASSERT_NE(help, nullptr);
     const QRect label = help->ui()->HelpLabel->geometry();
     const QRect field = help->ui()->HelpField->geometry();
-    EXPECT_EQ(label, QRect(72, 8, 266, 26));
+    // Taller than designed, so the 24 point heading is not cut off at this resolution.
+    EXPECT_EQ(label, QRect(72, 4, 266, 36));
     EXPECT_EQ(field, QRect(13, 43, 388, 332));
     const std::vector<std::pair<QPushButton *, QRect>> buttons = {
         {help->ui()->BasicHelp, QRect(26, 393, 110, 20)},
