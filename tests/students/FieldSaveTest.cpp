@@ -141,7 +141,8 @@ TEST_F(FieldSaveTest, PastedTextIsSavedLikeTypedText)
         }
         else
             qobject_cast<QLineEdit *>(target)->paste();
-        tabOut(target);
+        // Left by a click elsewhere: a Tab would be a key press of its own.
+        ui()->PhoneWorkField->setFocus(Qt::MouseFocusReason);
         EXPECT_EQ(stored(c.column, "500"), text) << c.field;
     }
 }

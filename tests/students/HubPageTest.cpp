@@ -132,6 +132,7 @@ struct Numbering {
     const char *name;
     const char *rows; // SQL run on the file before the page opens
     const char *next;
+    friend void PrintTo(const Numbering &n, std::ostream *out) { *out << n.name; }
 };
 
 class NewStudentNumberTest : public HubTest, public ::testing::WithParamInterface<Numbering> {};
