@@ -237,6 +237,9 @@ void ClientWindow::loadStudent(const QString &clientId)
     m_ui->DOBField->setText(student->field(QStringLiteral("DOB")));
     m_ui->CommentsField->setPlainText(student->field(QStringLiteral("Comments")));
     m_ui->apptfield->setText(student->field(QStringLiteral("appnt")));
+    // A long text shows from its start.
+    for (QLineEdit *line : content()->findChildren<QLineEdit *>())
+        line->setCursorPosition(0);
     m_loading = false;
 }
 
