@@ -1,0 +1,146 @@
+#include "common/DateText.h"
+
+#include "common/Numbers.h"
+#include "platform/Dialogs.h"
+
+#include <QStringList>
+
+#include <array>
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+const std::array<QString, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// What a page says for each reason it refuses a date. An empty `empty`
+// means the page accepts an empty box.
+struct CheckMessages {
+    QString empty;
+    QString parts;      // not exactly three parts
+    QString day;        // day outside 1 to 31
+    QString month;      // not a month name
+    QString yearLength; // more than four characters
+    QString yearRange;  // outside 1900 to 2500
+};
+
+CheckMessages allSame(const QString &text, bool acceptsEmpty)
+{
+    return {acceptsEmpty ? QString() : text, text, text, text, text, text};
+}
+
+CheckMessages messagesOf(DateCheck page)
+{
+    const QString format = QStringLiteral("Incorrect Date Format\r");
+    switch (page) {
+    case DateCheck::StudentDetails:
+    case DateCheck::Scheduler:
+    case DateCheck::PaymentTotals:
+        return allSame(format + "eg. 1-Jan-2010 is an acceptable date (DD-MMM-YYYY)", true);
+    case DateCheck::LedgerEntry: {
+        CheckMessages m = allSame(format + "eg. 1-Jan-2005 is an acceptable date (DD-MMM-YYYY)", true);
+        m.parts = format + " 1-Jan-2005 is an acceptable date (DD-MMM-YYYY)";
+        return m;
+    }
+    case DateCheck::InvoiceDueDate:
+        // This one message puts two of the platform's line ends between its lines.
+        return allSame(QStringLiteral("The Date Due box must contain a valid date \n\n"
+                                      "eg. 1-Jan-2009 is an acceptable date (DD-MMM-YYYY)"),
+                       false);
+    case DateCheck::InvoicePaidDate:
+        return allSame(QStringLiteral("The Paid Date box must contain a valid date\r"
+                                      "eg. 1-Jan-2009 is an acceptable date (DD-MMM-YYYY)"),
+                       false);
+    case DateCheck::InvoiceListPaid: {
+        const QString plain = format + "eg. 1-Jan-2007 is an acceptable date (DD-MMM-YYYY)";
+        const QString joined = format + "eg. 1-Jan-2007is an acceptable date (DD-MMM-YYYY)";
+        return {QStringLiteral("Date Due box must contain a valid date\r"
+                               "eg. 1-Jan-2007 is an acceptable date (DD-MMM-YYYY)"),
+                plain, plain, joined, joined, plain};
+    }
+    }
+    return allSame(format + "eg. 1-Jan-2010 is an acceptable date (DD-MMM-YYYY)", true);
+}
+
+} // namespace
+
+QString CheckDate(const QString &text, bool &valid, DateCheck page)
+{
+    valid = true;
+    const CheckMessages messages = messagesOf(page);
+    auto refuse = [&](const QString &message) {
+        Dialogs::current().message(message);
+        valid = false;
+        return text;
+    };
+
+    if (text.isEmpty()) {
+        if (messages.empty.isEmpty())
+            return QString();
+        refuse(messages.empty);
+        return QString();
+    }
+
+    // The parts are used as typed: blanks are not trimmed.
+    const QStringList parts = text.split('-');
+    if (parts.size() != 3)
+        return refuse(messages.parts);
+    const double day = Val(parts[0]);
+    if (day > 31 || day < 1)
+        return refuse(messages.day);
+    const int month = ConvertMonth(parts[1]);
+    if (month == 0)
+        return refuse(messages.month);
+    QString year = parts[2];
+    if (year.size() > 4)
+        return refuse(messages.yearLength);
+    if (year.size() == 2) {
+        const double value = Val(year);
+        year = wholeNumberText(std::trunc(value) + (value < 11 ? 2000 : 1900));
+    }
+    const double yearValue = Val(year);
+    if (yearValue < 1900 || yearValue > 2500)
+        return refuse(messages.yearRange);
+    return parts[0] + '-' + kMonths[size_t(month - 1)] + '-' + year;
+}
+
+QString ConvertDateToString(int day, int month, int year)
+{
+    // A month outside 1 to 12 is no calendar date; it gets no name rather than a crash.
+    const QString name = month >= 1 && month <= 12 ? kMonths[size_t(month - 1)] : QString();
+    return QString::number(day) + '-' + name + '-' + QString::number(year);
+}
+
+QString dateText(const QDate &date)
+{
+    return ConvertDateToString(date.day(), date.month(), date.year());
+}
+
+int ConvertMonth(const QString &name)
+{
+    for (size_t i = 0; i < kMonths.size(); ++i)
+        if (name.compare(kMonths[i], Qt::CaseInsensitive) == 0)
+            return int(i) + 1;
+    return 0;
+}
+
+std::optional<QDate> dateFromText(const QString &text)
+{
+    const QStringList parts = text.split('-');
+    if (parts.size() != 3)
+        return std::nullopt;
+    const double day = Val(parts[0]);
+    const int month = ConvertMonth(parts[1]);
+    const double year = Val(parts[2]);
+    // Whole numbers only, in a range QDate holds; the day must exist in that month.
+    if (day != std::trunc(day) || day < 1 || day > 31 || year != std::trunc(year) || year < 1 || year > 9999)
+        return std::nullopt;
+    const QDate date(int(year), month, int(day));
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+} // namespace velmora

@@ -1,0 +1,32 @@
+#pragma once
+// The shared notice: shown instead of an action that needs a student on the
+// Student Details page or a selected row in a list. Its texts follow the code
+// the opening page put in App().CallerWIndow.
+
+#include "platform/Window.h"
+
+#include <memory>
+
+namespace Ui {
+class SelectionErrorDialogForm;
+}
+
+namespace velmora {
+
+class SelectionErrorDialog : public Window, public SingleInstance<SelectionErrorDialog> {
+    Q_OBJECT
+public:
+    SelectionErrorDialog();
+    ~SelectionErrorDialog() override;
+
+    void Event_Open() override;
+    void Event_Close() override;
+    void PushButton1_Action();
+
+    Ui::SelectionErrorDialogForm *ui() const { return m_ui.get(); }
+
+private:
+    std::unique_ptr<Ui::SelectionErrorDialogForm> m_ui;
+};
+
+} // namespace velmora

@@ -1,0 +1,158 @@
+// Date text: the check every page makes of a typed date, with each page's
+// messages, and the conversions between date text and calendar dates.
+#include "ProgramFixture.h"
+
+#include "common/DateText.h"
+
+#include <ostream>
+
+// Readable failure output for texts.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace velmora::test {
+namespace {
+
+class DateTextTest : public ProgramTest {};
+
+const QString kFormat = QStringLiteral("Incorrect Date Format\reg. 1-Jan-2010 is an acceptable date (DD-MMM-YYYY)");
+
+TEST_F(DateTextTest, CheckDateAcceptsAndNormalisesOrRefusesUnchanged)
+{
+    const struct {
+        const char *typed;
+        const char *result; // what comes back; a refused text comes back as typed
+        bool valid;
+    } cases[] = {
+        {"", "", true},
+        {"1-jan-10", "1-Jan-2010", true},
+        {"05-MAR-99", "05-Mar-1999", true}, // the day keeps its leading zero
+        {"3-Jun-00", "3-Jun-2000", true},
+        {"3-Jun-10", "3-Jun-2010", true},
+        {"3-Jun-11", "3-Jun-1911", true},
+        {"3-mar-09", "3-Mar-2009", true},
+        {"31-Feb-2010", "31-Feb-2010", true}, // no calendar test
+        {"1-Jan-1900", "1-Jan-1900", true},
+        {"1-Jan-2500", "1-Jan-2500", true},
+        {"0-Jan-2010", "0-Jan-2010", false},
+        {"32-Jan-2010", "32-Jan-2010", false},
+        {"1-January-2010", "1-January-2010", false},
+        {"1-Jan -2010", "1-Jan -2010", false},
+        {"1 Jan 2010", "1 Jan 2010", false},
+        {"1/1/2010", "1/1/2010", false},
+        {"1-Jan-2010-5", "1-Jan-2010-5", false},
+        {"1-Jan-1899", "1-Jan-1899", false},
+        {"1-Jan-2501", "1-Jan-2501", false},
+        {"1-Jan-199", "1-Jan-199", false},
+        {"1-Jan-5", "1-Jan-5", false},
+        {"1-Jan-02010", "1-Jan-02010", false},
+        {"x-Jan-2010", "x-Jan-2010", false},
+    };
+    for (const auto &c : cases) {
+        dialogs.messages.clear();
+        bool valid = !c.valid;
+        EXPECT_EQ(CheckDate(c.typed, valid, DateCheck::StudentDetails), c.result) << c.typed;
+        EXPECT_EQ(valid, c.valid) << c.typed;
+        EXPECT_EQ(dialogs.messages, c.valid ? QStringList() : QStringList{kFormat}) << c.typed;
+    }
+}
+
+TEST_F(DateTextTest, EachPageSaysItsOwnMessage)
+{
+    const QString ledger = "Incorrect Date Format\reg. 1-Jan-2005 is an acceptable date (DD-MMM-YYYY)";
+    const QString list = "Incorrect Date Format\reg. 1-Jan-2007 is an acceptable date (DD-MMM-YYYY)";
+    const QString listJoined = "Incorrect Date Format\reg. 1-Jan-2007is an acceptable date (DD-MMM-YYYY)";
+    const QString due = "The Date Due box must contain a valid date \n\neg. 1-Jan-2009 is an acceptable date (DD-MMM-YYYY)";
+    const QString paid = "The Paid Date box must contain a valid date\reg. 1-Jan-2009 is an acceptable date (DD-MMM-YYYY)";
+    const struct {
+        DateCheck page;
+        const char *typed;
+        QString message; // empty: accepted without a word
+    } cases[] = {
+        {DateCheck::Scheduler, "", ""},
+        {DateCheck::Scheduler, "1-Foo-2010", kFormat},
+        {DateCheck::PaymentTotals, "", ""},
+        {DateCheck::PaymentTotals, "1-Jan-1800", kFormat},
+        {DateCheck::LedgerEntry, "", ""},
+        {DateCheck::LedgerEntry, "1-Jan", "Incorrect Date Format\r 1-Jan-2005 is an acceptable date (DD-MMM-YYYY)"},
+        {DateCheck::LedgerEntry, "40-Jan-2010", ledger},
+        {DateCheck::LedgerEntry, "1-Foo-2010", ledger},
+        {DateCheck::LedgerEntry, "1-Jan-20100", ledger},
+        {DateCheck::LedgerEntry, "1-Jan-1800", ledger},
+        {DateCheck::InvoiceDueDate, "", due},
+        {DateCheck::InvoiceDueDate, "1/1/2010", due},
+        {DateCheck::InvoicePaidDate, "", paid},
+        {DateCheck::InvoicePaidDate, "0-Jan-2010", paid},
+        {DateCheck::InvoiceListPaid, "",
+         "Date Due box must contain a valid date\reg. 1-Jan-2007 is an acceptable date (DD-MMM-YYYY)"},
+        {DateCheck::InvoiceListPaid, "1-Jan", list},
+        {DateCheck::InvoiceListPaid, "40-Jan-2010", list},
+        {DateCheck::InvoiceListPaid, "1-Jan-1800", list},
+        {DateCheck::InvoiceListPaid, "1-Foo-2010", listJoined},
+        {DateCheck::InvoiceListPaid, "1-Jan-20100", listJoined},
+        {DateCheck::InvoiceListPaid, "2-feb-03", ""},
+    };
+    int i = 0;
+    for (const auto &c : cases) {
+        dialogs.messages.clear();
+        bool valid = false;
+        const QString result = CheckDate(c.typed, valid, c.page);
+        EXPECT_EQ(valid, c.message.isEmpty()) << "case " << i;
+        EXPECT_EQ(dialogs.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message}) << "case " << i;
+        // A refused empty box comes back empty; any other refused text unchanged.
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(result, c.typed) << "case " << i;
+        }
+        ++i;
+    }
+    bool valid = false;
+    EXPECT_EQ(CheckDate("2-feb-03", valid, DateCheck::InvoiceDueDate), "2-Feb-2003");
+}
+
+TEST_F(DateTextTest, DateTextOfACalendarDateAndBack)
+{
+    EXPECT_EQ(ConvertDateToString(1, 1, 2010), "1-Jan-2010");
+    EXPECT_EQ(ConvertDateToString(25, 12, 2009), "25-Dec-2009");
+    EXPECT_EQ(ConvertDateToString(1, 7, 2010), "1-Jul-2010");
+    EXPECT_EQ(dateText(QDate(2011, 9, 30)), "30-Sep-2011");
+
+    const struct {
+        const char *name;
+        int month;
+    } months[] = {{"Jan", 1}, {"dec", 12}, {"Dec", 12}, {"MAY", 5}, {"", 0}, {"Jan ", 0}, {"January", 0}, {"Sept", 0}};
+    for (const auto &m : months)
+        EXPECT_EQ(ConvertMonth(m.name), m.month) << m.name;
+}
+
+TEST_F(DateTextTest, TextThatNamesNoCalendarDateGivesNoDate)
+{
+    const struct {
+        const char *text;
+        QDate date; // invalid: no date
+    } cases[] = {
+        {"1-Jan-2010", QDate(2010, 1, 1)},
+        {"05-Mar-1999", QDate(1999, 3, 5)},
+        {"29-Feb-2012", QDate(2012, 2, 29)},
+        {"31-Feb-2010", QDate()}, // passes the check, but there is no such day
+        {"31-Apr-2010", QDate()},
+        {"29-Feb-2010", QDate()},
+        {"0-Jan-2010", QDate()},
+        {"1-Foo-2010", QDate()},
+        {"1-Jan", QDate()},
+        {"", QDate()},
+        {"1.5-Jan-2010", QDate()},
+        {"99999999999-Jan-2010", QDate()},
+    };
+    for (const auto &c : cases) {
+        const std::optional<QDate> date = dateFromText(c.text);
+        EXPECT_EQ(date.has_value(), c.date.isValid()) << c.text;
+        if (date) {
+            EXPECT_EQ(*date, c.date) << c.text;
+        }
+    }
+}
+
+} // namespace
+} // namespace velmora::test

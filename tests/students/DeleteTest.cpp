@@ -1,0 +1,253 @@
+// Deleting through the shared confirm-and-delete dialog, and the shared notice.
+#include "HubFixture.h"
+
+#include "ui_DeleteClientDialog.h"
+#include "ui_SelectionErrorDialog.h"
+
+#include <QApplication>
+
+namespace velmora::test {
+namespace {
+
+class DeleteTest : public HubTest {
+protected:
+    void SetUp() override
+    {
+        HubTest::SetUp();
+        addStudent("500", "Adams", "Ann");
+        addStudent("501", "Miller", "Max");
+        addStudent("502", "Zolman", "Zoe");
+        file().exec("INSERT INTO AttendanceDB (RefID, ClientID, Amount) VALUES ('1', '501', '30'), ('2', '501', '30'), "
+                    "('3', '500', '30');"
+                    "INSERT INTO InvoiceDB (RefID, ClientID, Name) VALUES ('200', '501', 'Miller'), "
+                    "('201', '500', 'Adams');");
+    }
+
+    // Shows Miller and asks to delete him.
+    DeleteClientDialog *askToDeleteMiller()
+    {
+        openHub();
+        press(ui()->NextButton);
+        EXPECT_EQ(shownId(), "501");
+        press(ui()->DeleteClientButton);
+        DeleteClientDialog *confirm = DeleteClientDialog::ifOpen();
+        EXPECT_NE(confirm, nullptr);
+        if (confirm)
+            activate(confirm);
+        return confirm;
+    }
+};
+
+TEST_F(DeleteTest, YesRemovesTheStudentAndTheLedgerRowsKeepsTheInvoicesAndShowsTheLastStudent)
+{
+    DeleteClientDialog *confirm = askToDeleteMiller();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(App().CallerWIndow, 1);
+    EXPECT_EQ(confirm->windowTitle(), "Confirmation");
+    EXPECT_EQ(confirm->ui()->StaticText8->text(), "Are you sure you wish to remove Max Miller from the Database ?");
+    EXPECT_EQ(confirm->ui()->StaticText7->text(),
+              "This button will permanently remove the selected Student from your VLRdatabase5. It will also remove "
+              "any attendance/payment records that he or she may have. It will leave all Invoice records for this "
+              "client for your future reference. You may also remove this individually from the Invoice List. ");
+
+    press(confirm->ui()->YesButton);
+    EXPECT_EQ(DeleteClientDialog::ifOpen(), nullptr);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    reopenDatabase();
+    EXPECT_EQ(count("ClientDB", "ClientID = '501'"), 0);
+    EXPECT_EQ(count("ClientDB"), 2);
+    EXPECT_EQ(count("AttendanceDB", "ClientID = '501'"), 0);
+    EXPECT_EQ(count("AttendanceDB", "ClientID = '500'"), 1);
+    EXPECT_EQ(count("InvoiceDB"), 2);
+
+    // A fresh page, showing the last student by last name.
+    ClientWindow *hub = ClientWindow::ifOpen();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(hub->isVisible());
+    EXPECT_EQ(hub->ui()->SelectionTable->rowCount(), 2);
+    EXPECT_EQ(hub->listIndex(), 1);
+    EXPECT_EQ(shownId(), "502");
+    EXPECT_EQ(ui()->LastNameField->text(), "Zolman");
+
+    // Miller's number stays with his invoice.
+    activate(hub);
+    press(ui()->NewClientButton);
+    EXPECT_EQ(shownId(), "503");
+}
+
+TEST_F(DeleteTest, NoReturnAndEscapeRemoveNothing)
+{
+    const struct {
+        const char *name;
+        std::function<void(DeleteClientDialog *)> answer;
+    } answers[] = {
+        {"No", [](DeleteClientDialog *d) { press(d->ui()->NoButton); }},
+        {"Return", [](DeleteClientDialog *d) { QTest::keyClick(d, Qt::Key_Return); }},
+        {"Escape", [](DeleteClientDialog *d) { QTest::keyClick(d, Qt::Key_Escape); }},
+    };
+    for (const auto &a : answers) {
+        DeleteClientDialog *confirm = askToDeleteMiller();
+        ASSERT_NE(confirm, nullptr) << a.name;
+        a.answer(confirm);
+        settle();
+        EXPECT_EQ(DeleteClientDialog::ifOpen(), nullptr) << a.name;
+        EXPECT_EQ(count("ClientDB"), 3) << a.name;
+        EXPECT_EQ(count("AttendanceDB"), 3) << a.name;
+        EXPECT_EQ(shownId(), "501") << a.name;
+        reopenHub();
+    }
+}
+
+TEST_F(DeleteTest, DeletingTheOnlyStudentLeavesTheNextNumberShown)
+{
+    const struct {
+        const char *name;
+        const char *invoices;
+        const char *shown;
+    } cases[] = {
+        {"no invoices", "DELETE FROM InvoiceDB;", "500"},
+        {"an invoice keeps the number", "DELETE FROM InvoiceDB; INSERT INTO InvoiceDB (RefID, ClientID) VALUES "
+                                        "('300', '500');",
+         "501"},
+    };
+    for (const auto &c : cases) {
+        file().exec(QStringLiteral("DELETE FROM ClientDB; DELETE FROM AttendanceDB;"
+                                   "INSERT INTO ClientDB (ClientID, LastName) VALUES ('500', 'Only');")
+                    + c.invoices);
+        reopenHub();
+        press(ui()->DeleteClientButton);
+        ASSERT_NE(DeleteClientDialog::ifOpen(), nullptr) << c.name;
+        press(DeleteClientDialog::ifOpen()->ui()->YesButton);
+        EXPECT_EQ(count("ClientDB"), 0) << c.name;
+        EXPECT_EQ(ui()->SelectionTable->rowCount(), 0) << c.name;
+        EXPECT_TRUE(ui()->LastNameField->text().isEmpty()) << c.name;
+        EXPECT_EQ(shownId(), c.shown) << c.name;
+    }
+}
+
+TEST_F(DeleteTest, AFailedDeleteRemovesNeitherTheStudentNorTheLedgerRows)
+{
+    // The ledger rows cannot go; so the student must stay too.
+    file().exec("CREATE TRIGGER keep BEFORE DELETE ON AttendanceDB BEGIN SELECT RAISE(ABORT, 'kept'); END;");
+    DeleteClientDialog *confirm = askToDeleteMiller();
+    ASSERT_NE(confirm, nullptr);
+    press(confirm->ui()->YesButton);
+    EXPECT_EQ(dialogs.messages, QStringList{"The student could not be deleted, so nothing was removed."});
+    EXPECT_EQ(DeleteClientDialog::ifOpen(), nullptr);
+    reopenDatabase();
+    EXPECT_EQ(count("ClientDB", "ClientID = '501'"), 1);
+    EXPECT_EQ(count("AttendanceDB", "ClientID = '501'"), 2);
+    EXPECT_EQ(shownId(), "501");
+}
+
+TEST_F(DeleteTest, EmptyLastNameShowsTheNoticeInstead)
+{
+    openHub();
+    press(ui()->NewClientButton);
+    press(ui()->DeleteClientButton);
+    EXPECT_EQ(DeleteClientDialog::ifOpen(), nullptr);
+    ASSERT_NE(SelectionErrorDialog::ifOpen(), nullptr);
+    EXPECT_EQ(App().CallerWIndow, 1);
+    EXPECT_EQ(SelectionErrorDialog::ifOpen()->ui()->StaticText8->text(), kNoStudentHeading);
+    EXPECT_EQ(count("ClientDB"), 3);
+}
+
+TEST_F(DeleteTest, WithoutASelectedRowYesDeletesNothingAndSaysSo)
+{
+    openHub();
+    // Storing a new student reads the list again with no row selected.
+    press(ui()->NewClientButton);
+    QTest::keyClicks(ui()->LastNameField, "Brown");
+    press(ui()->AtaGlancebttn);
+    ASSERT_EQ(ClientWindow::ifOpen()->listIndex(), -1);
+    press(ui()->DeleteClientButton);
+    ASSERT_NE(DeleteClientDialog::ifOpen(), nullptr);
+    press(DeleteClientDialog::ifOpen()->ui()->YesButton);
+
+    EXPECT_EQ(App().CallerWIndow, 4);
+    ASSERT_NE(SelectionErrorDialog::ifOpen(), nullptr);
+    EXPECT_EQ(SelectionErrorDialog::ifOpen()->ui()->StaticText8->text(),
+              "You must select an item before you can perform that operation. ");
+    EXPECT_EQ(count("ClientDB"), 4);
+    EXPECT_EQ(shownId(), "502"); // the page was built again
+}
+
+TEST_F(DeleteTest, LedgerRowsAndInvoicesGoByTheKeyTheirPageHandsOver)
+{
+    const struct {
+        int code;
+        const char *key;
+        const char *table;
+        const char *body;
+    } cases[] = {
+        {2, "2", "AttendanceDB",
+         "This button will permanently remove the currently selected Attendance record from the VLRdatabase5. The "
+         "currently selected record is the one in the list that is highlighted (appears in a different colour)."},
+        {3, "200", "InvoiceDB",
+         "The currently selected record is the one in the list that is highlighted (appears in a different colour)."},
+    };
+    openHub();
+    for (const auto &c : cases) {
+        App().CallerWIndow = c.code;
+        DeleteClientDialog *confirm = DeleteClientDialog::instance();
+        int dropped = 0;
+        confirm->setSelectedRow(c.key, [&dropped] { ++dropped; });
+        confirm->showInFront();
+        EXPECT_EQ(confirm->ui()->StaticText8->text(), "Are you sure you wish to remove the currently selected record ?");
+        EXPECT_EQ(confirm->ui()->StaticText7->text(), c.body);
+        const int before = count(c.table);
+        press(confirm->ui()->YesButton);
+        EXPECT_EQ(count(c.table), before - 1) << c.table;
+        EXPECT_EQ(count(c.table, QStringLiteral("RefID = '%1'").arg(c.key)), 0) << c.table;
+        EXPECT_EQ(dropped, 1) << c.table;
+        EXPECT_EQ(count("ClientDB"), 3);
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(DeleteTest, TheNoticeSaysWhatEachCodeNeeds)
+{
+    const QString selectItem = "You must select an item before you can perform that operation. ";
+    const QString clicking = "Clicking on different items in the list changes the selected item. ";
+    const struct {
+        int code;
+        QString heading, body;
+    } cases[] = {
+        {1, kNoStudentHeading, kNoStudentBody},
+        {2, selectItem,
+         "The selected item is the item or record in the list that is highlighted ie. is in a different colour. " + clicking},
+        {3, selectItem,
+         "The selected item is the item/record in the list that is highlighted ie. is in a different colour. " + clicking},
+        {4, selectItem,
+         "The selected item is the item or record in the list that is highlighted ie. is in a different colour. " + clicking},
+        {9, "You must select an item from the list in order to perform that operation.", ""},
+    };
+    openHub();
+    for (const auto &c : cases) {
+        App().CallerWIndow = c.code;
+        SelectionErrorDialog *notice = SelectionErrorDialog::instance();
+        notice->showInFront();
+        EXPECT_EQ(notice->windowTitle(), "Help Guide");
+        EXPECT_EQ(notice->ui()->StaticText8->text(), c.heading) << c.code;
+        EXPECT_EQ(notice->ui()->StaticText7->text(), c.body) << c.code;
+        activate(notice);
+        QTest::keyClick(notice, c.code % 2 ? Qt::Key_Return : Qt::Key_Escape);
+        settle();
+        EXPECT_EQ(SelectionErrorDialog::ifOpen(), nullptr) << c.code;
+    }
+}
+
+TEST_F(DeleteTest, ClosingTheNoticeWithTheHubClosedOpensIt)
+{
+    openDatabase();
+    App().CallerWIndow = 1;
+    SelectionErrorDialog::instance()->showInFront();
+    press(SelectionErrorDialog::ifOpen()->ui()->PushButton1);
+    ClientWindow *hub = ClientWindow::ifOpen();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(hub->isVisible());
+    EXPECT_EQ(shownId(), "500");
+}
+
+} // namespace
+} // namespace velmora::test

@@ -1,0 +1,120 @@
+// The find dialog: the typed start of a last name, matched literally.
+#include "HubFixture.h"
+
+#include "ui_FindDialog.h"
+
+#include <QAction>
+
+namespace velmora::test {
+namespace {
+
+class FindTest : public HubTest {
+protected:
+    void SetUp() override
+    {
+        HubTest::SetUp();
+        // Each look-alike is stored before the name with the wildcard
+        // character, so a pattern that let the wildcard through would find it first.
+        addStudent("510", "Aaron");
+        addStudent("503", "Abxcd");
+        addStudent("502", "Ab%cd");
+        addStudent("505", "Oxneil");
+        addStudent("504", "O_Neil");
+        addStudent("507", "Backxslash");
+        addStudent("506", "Back\\slash");
+        addStudent("508", "O'Brien");
+        addStudent("501", "Vardell");
+        addStudent("500", "Zolman");
+    }
+
+    FindDialog *openFind()
+    {
+        openHub();
+        press(ui()->FindButton);
+        FindDialog *find = FindDialog::ifOpen();
+        EXPECT_NE(find, nullptr);
+        if (find) {
+            activate(find);
+            find->ui()->FindField->setFocus();
+        }
+        return find;
+    }
+};
+
+TEST_F(FindTest, ShowsTheStudentWhoseLastNameBeginsWithTheTypedText)
+{
+    const struct {
+        const char *typed;
+        const char *shown; // the student before the search is Aaron, 510
+    } cases[] = {
+        {"Zol", "500"},    {"Vardell", "501"}, {"Ab%", "502"}, {"O_", "504"},
+        {"Back\\", "506"}, {"O'B", "508"},     {"Vard ", "510"}, // no last name begins with the blank
+        {"Nobody", "510"},
+    };
+    for (const auto &c : cases) {
+        FindDialog *find = openFind();
+        ASSERT_NE(find, nullptr) << c.typed;
+        ASSERT_EQ(shownId(), "510");
+        QTest::keyClicks(find->ui()->FindField, c.typed);
+        press(find->ui()->FindButton);
+        EXPECT_EQ(FindDialog::ifOpen(), nullptr) << c.typed;
+        EXPECT_EQ(shownId(), c.shown) << c.typed;
+        EXPECT_TRUE(ClientWindow::ifOpen()->isVisible());
+        reopenHub();
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(FindTest, EmptyFieldDoesNothingAndTheDialogStays)
+{
+    FindDialog *find = openFind();
+    ASSERT_NE(find, nullptr);
+    press(find->ui()->FindButton);
+    QTest::keyClick(find->ui()->FindField, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(FindDialog::ifOpen(), find);
+    EXPECT_EQ(shownId(), "510");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(FindTest, ReturnFindsClearEmptiesAndEscapeCancels)
+{
+    FindDialog *find = openFind();
+    ASSERT_NE(find, nullptr);
+    EXPECT_EQ(find->windowTitle(), "Find Client");
+    EXPECT_FALSE(find->menuItem("FileQuit")->isEnabled());
+
+    QTest::keyClicks(find->ui()->FindField, "Zo");
+    press(find->ui()->ClearButton);
+    EXPECT_TRUE(find->ui()->FindField->text().isEmpty());
+    EXPECT_EQ(FindDialog::ifOpen(), find);
+
+    QTest::keyClicks(find->ui()->FindField, "Zo");
+    QTest::keyClick(find->ui()->FindField, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(FindDialog::ifOpen(), nullptr);
+    EXPECT_EQ(shownId(), "510");
+
+    find = openFind();
+    ASSERT_NE(find, nullptr);
+    QTest::keyClicks(find->ui()->FindField, "Zo");
+    QTest::keyClick(find->ui()->FindField, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(FindDialog::ifOpen(), nullptr);
+    EXPECT_EQ(shownId(), "500");
+}
+
+TEST_F(FindTest, CancelWithTheHubClosedOpensItAtTheFirstStudent)
+{
+    openDatabase();
+    FindDialog *find = FindDialog::instance();
+    find->showInFront();
+    press(find->ui()->CancelButton);
+    ClientWindow *hub = ClientWindow::ifOpen();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(hub->isVisible());
+    EXPECT_EQ(shownId(), "510");
+}
+
+} // namespace
+} // namespace velmora::test

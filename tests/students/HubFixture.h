@@ -1,0 +1,135 @@
+#pragma once
+// The Student Details page on a database file the test fills: helpers to add
+// rows, open the page, type into its fields and read back what the file holds.
+
+#include "ProgramFixture.h"
+
+#include "shell/App.h"
+#include "students/ClientWindow.h"
+#include "students/DeleteClientDialog.h"
+#include "students/FindDialog.h"
+#include "students/SelectionErrorDialog.h"
+#include "ui_ClientWindow.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QTextEdit>
+
+#include <ostream>
+
+// Readable failure output for texts.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace velmora::test {
+
+class HubTest : public ProgramTest {
+protected:
+    void TearDown() override
+    {
+        // The dialogs give the page the focus when they close, opening it if
+        // need be; close them while the page can still be reached.
+        closeDialogs();
+        ProgramTest::TearDown();
+        if (ClientWindow *hub = ClientWindow::ifOpen()) {
+            hub->close();
+            settle();
+        }
+    }
+
+    static void closeDialogs()
+    {
+        if (auto *d = FindDialog::ifOpen())
+            d->close();
+        if (auto *d = DeleteClientDialog::ifOpen())
+            d->close();
+        if (auto *d = SelectionErrorDialog::ifOpen())
+            d->close();
+        settle();
+    }
+
+    // A student row with the given columns (names as the table spells them).
+    void addStudent(const QString &id, const QString &last, const QString &first = QString(),
+                    const QString &more = QString())
+    {
+        file().exec(QStringLiteral("INSERT INTO ClientDB (ClientID, LastName, FirstName) VALUES ('%1', '%2', '%3');")
+                        .arg(id, QString(last).replace('\'', "''"), first));
+        if (!more.isEmpty())
+            file().exec(QStringLiteral("UPDATE ClientDB SET %1 WHERE ClientID = '%2';").arg(more, id));
+    }
+
+    // Opens the connection and the page, in front and active.
+    ClientWindow *openHub()
+    {
+        if (!Vlrdatabase5)
+            openDatabase();
+        ClientWindow *hub = ClientWindow::instance();
+        hub->showInFront();
+        activate(hub);
+        return hub;
+    }
+
+    // Closes the page and opens a fresh one (nothing of the old page stays).
+    ClientWindow *reopenHub()
+    {
+        if (ClientWindow *hub = ClientWindow::ifOpen()) {
+            hub->close();
+            settle();
+        }
+        return openHub();
+    }
+
+    static Ui::ClientWindowForm *ui() { return ClientWindow::ifOpen()->ui(); }
+
+    template <class T = QWidget>
+    static T *field(const QString &name)
+    {
+        return ClientWindow::ifOpen()->findChild<T *>(name);
+    }
+
+    // Gives the field the caret and types over its text.
+    static void typeOver(QWidget *target, const QString &text)
+    {
+        target->setFocus(Qt::MouseFocusReason);
+        if (auto *line = qobject_cast<QLineEdit *>(target))
+            line->selectAll();
+        else if (auto *area = qobject_cast<QTextEdit *>(target))
+            area->selectAll();
+        QTest::keyClicks(target, text);
+    }
+
+    // Leaves the field with Tab, as the user moves on.
+    static void tabOut(QWidget *from)
+    {
+        QTest::keyClick(from, Qt::Key_Tab);
+        settle();
+    }
+
+    QString stored(const QString &column, const QString &id) const
+    {
+        return file().value(QStringLiteral("SELECT %1 FROM ClientDB WHERE ClientID = '%2'").arg(column, id));
+    }
+
+    int count(const QString &table, const QString &where = QStringLiteral("1")) const
+    {
+        return file().value(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(table, where)).toInt();
+    }
+
+    static QString shownId() { return ui()->IDField->text(); }
+
+    static void press(QAbstractButton *button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle();
+    }
+};
+
+inline const QString kNoLastName = QStringLiteral("Every Record must have a valid Lastname");
+inline const QString kNoStudentHeading =
+    QStringLiteral("You must have a Student displayed before you can perform that operation.");
+inline const QString kNoStudentBody =
+    QStringLiteral("To have a Student displayed you can use the Next, Prev, Find or List button ");
+
+} // namespace velmora::test

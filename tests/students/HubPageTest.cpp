@@ -1,0 +1,316 @@
+// The Student Details page: reaching it, showing and stepping through the
+// students, new student numbers and storing, the help area and the menus.
+#include "HubFixture.h"
+
+#include "shell/Dialog1.h"
+#include "shell/Hub.h"
+#include "ui_Dialog1.h"
+#include "ui_SelectionErrorDialog.h"
+
+#include <QAction>
+#include <QApplication>
+
+namespace velmora::test {
+namespace {
+
+class HubPageTest : public HubTest {};
+
+TEST_F(HubPageTest, FrontPageOpensItEmptyWhenThereAreNoStudents)
+{
+    openDatabase();
+    Dialog1 *front = Dialog1::instance();
+    activate(front);
+    press(front->ui()->PushButton5);
+
+    ClientWindow *hub = ClientWindow::ifOpen();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(hub->isVisible());
+    EXPECT_EQ(hub->windowTitle(), "Student Details");
+    EXPECT_EQ(hub->content()->size(), QSize(758, 584));
+    EXPECT_EQ(hub->y(), int((768.0 - hub->height()) / 2 + 10));
+    EXPECT_EQ(hub->ui()->SelectionTable->rowCount(), 0);
+    EXPECT_FALSE(hub->ui()->SelectionTable->isVisible());
+    EXPECT_EQ(hub->listIndex(), -1);
+    for (QLineEdit *line : hub->findChildren<QLineEdit *>())
+        EXPECT_TRUE(line->text().isEmpty()) << line->objectName().toStdString();
+    EXPECT_TRUE(hub->ui()->CommentsField->toPlainText().isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(HubPageTest, ShowsTheFirstStudentByLastNameWithEveryField)
+{
+    addStudent("500", "Zolman", "Anna");
+    addStudent("501", "Adams", "Bea",
+               "StreetName='1 High St', Suburb='Kew', Zip='3101', City='Melbourne', EMail='bea@example.com', "
+               "Fax='0400', PhoneHome='9876', PhoneWork='9123', DOB='7-Feb-1998', Comments='Piano\nGrade 3', "
+               "appnt='4-Jan-2010', Clinxtr1='12.5', Clinxtr2='2', Clinxt3='30'");
+    addStudent("502", "Miller");
+    openHub();
+
+    EXPECT_EQ(ui()->SelectionTable->rowCount(), 3);
+    EXPECT_EQ(ClientWindow::ifOpen()->listIndex(), 0);
+    const std::pair<const char *, const char *> shown[] = {
+        {"LastNameField", "Adams"},       {"FirstNameField", "Bea"},        {"IDField", "501"},
+        {"StreetNameField", "1 High St"}, {"SuburbField", "Kew"},           {"ZipField", "3101"},
+        {"CityField", "Melbourne"},       {"EMailField", "bea@example.com"}, {"FaxField", "0400"},
+        {"PhoneHomeField", "9876"},       {"PhoneWorkField", "9123"},       {"DOBField", "7-Feb-1998"},
+        {"apptfield", "4-Jan-2010"},
+    };
+    for (const auto &[name, text] : shown)
+        EXPECT_EQ(field<QLineEdit>(name)->text(), text) << name;
+    EXPECT_EQ(ui()->CommentsField->toPlainText(), "Piano\nGrade 3");
+    // The hidden list carries the ledger figures and the appointment.
+    QStringList cells;
+    for (int column = 0; column < 7; ++column)
+        cells << ui()->SelectionTable->item(0, column)->text();
+    EXPECT_EQ(cells, (QStringList{"Adams", "Bea", "501", "12.5", "2", "30", "4-Jan-2010"}));
+    // Showing a student is not an edit.
+    EXPECT_FALSE(ClientWindow::ifOpen()->TextChanged);
+}
+
+TEST_F(HubPageTest, PrevAndNextStopAtBothEnds)
+{
+    addStudent("500", "Zolman");
+    addStudent("501", "Adams");
+    addStudent("502", "Miller");
+    openHub();
+
+    const struct {
+        QAbstractButton *button;
+        const char *shown;
+    } steps[] = {
+        {ui()->PrevButton, "501"}, {ui()->NextButton, "502"}, {ui()->NextButton, "500"},
+        {ui()->NextButton, "500"}, {ui()->PrevButton, "502"}, {ui()->PrevButton, "501"},
+        {ui()->PrevButton, "501"},
+    };
+    int step = 0;
+    for (const auto &s : steps) {
+        press(s.button);
+        EXPECT_EQ(shownId(), s.shown) << "step " << step;
+        ++step;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(HubPageTest, WithOneStudentNeitherButtonMoves)
+{
+    addStudent("500", "Solo");
+    openHub();
+    for (QAbstractButton *button : {ui()->NextButton, ui()->PrevButton}) {
+        press(button);
+        EXPECT_EQ(ClientWindow::ifOpen()->listIndex(), 0);
+        EXPECT_EQ(shownId(), "500");
+    }
+}
+
+TEST_F(HubPageTest, ClosedAndReopenedPageStartsAgainAtTheFirstStudent)
+{
+    addStudent("500", "Zolman");
+    addStudent("501", "Adams");
+    openDatabase();
+    Dialog1::instance()->showInFront();
+    openHub();
+    press(ui()->NextButton);
+    typeOver(ui()->CityField, "x");
+    ASSERT_TRUE(ClientWindow::ifOpen()->TextChanged);
+
+    press(ui()->CloseButton1);
+    EXPECT_EQ(ClientWindow::ifOpen(), nullptr);
+    EXPECT_TRUE(Dialog1::ifOpen()->isVisible());
+    EXPECT_EQ(stored("City", "500"), "x"); // the edit was saved on the way out
+
+    showStudentDetails();
+    ClientWindow *again = ClientWindow::ifOpen();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(shownId(), "501");
+    EXPECT_FALSE(again->TextChanged);
+    EXPECT_FALSE(again->AcceptableNumber);
+}
+
+// The next number over what the file holds.
+struct Numbering {
+    const char *name;
+    const char *rows; // SQL run on the file before the page opens
+    const char *next;
+    friend void PrintTo(const Numbering &n, std::ostream *out) { *out << n.name; }
+};
+
+class NewStudentNumberTest : public HubTest, public ::testing::WithParamInterface<Numbering> {};
+
+TEST_P(NewStudentNumberTest, NewStudentTakesTheNextFreeNumber)
+{
+    file().exec(GetParam().rows);
+    openHub();
+    press(ui()->NewClientButton);
+    EXPECT_EQ(shownId(), GetParam().next);
+    EXPECT_EQ(QApplication::focusWidget(), ui()->LastNameField);
+
+    // Stored under that number once it has a last name.
+    dialogs.messages.clear();
+    QTest::keyClicks(ui()->LastNameField, "Newman");
+    press(ui()->NextButton);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(stored("LastName", GetParam().next), "Newman");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NewStudentNumberTest,
+    ::testing::Values(
+        Numbering{"EmptyTable", "", "500"},
+        Numbering{"AfterNineHundredNinetyNine",
+                  "INSERT INTO ClientDB (ClientID, LastName) VALUES ('501', 'A'), ('999', 'B');", "1000"},
+        Numbering{"AfterOneThousand",
+                  "INSERT INTO ClientDB (ClientID, LastName) VALUES ('999', 'A'), ('1000', 'B');", "1001"},
+        // The highest student was deleted; an invoice still carries the number.
+        Numbering{"NotTheNumberOfADeletedStudentsInvoice",
+                  "INSERT INTO ClientDB (ClientID, LastName) VALUES ('500', 'A');"
+                  "INSERT INTO InvoiceDB (RefID, ClientID, Name) VALUES ('200', '501', 'Gone');",
+                  "502"},
+        Numbering{"NotTheNumberOfLeftoverLedgerRows",
+                  "INSERT INTO ClientDB (ClientID, LastName) VALUES ('500', 'A');"
+                  "INSERT INTO AttendanceDB (RefID, ClientID) VALUES ('1', '640');",
+                  "641"},
+        Numbering{"InvoicesOfADeletedOnlyStudent",
+                  "INSERT INTO InvoiceDB (RefID, ClientID, Name) VALUES ('200', '500', 'Gone');", "501"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(HubPageTest, NewStudentIsStoredWithEveryFieldAndTheListIsReadAgain)
+{
+    addStudent("500", "Miller");
+    openHub();
+    press(ui()->NewClientButton);
+    ASSERT_EQ(shownId(), "501");
+    const std::pair<QWidget *, const char *> typed[] = {
+        {ui()->LastNameField, "Brown"},   {ui()->FirstNameField, "Cy"},     {ui()->StreetNameField, "2 Low Rd"},
+        {ui()->SuburbField, "Carlton"},   {ui()->ZipField, "3053"},         {ui()->CityField, "Melbourne"},
+        {ui()->EMailField, "cy@x.org"},   {ui()->FaxField, "0411"},         {ui()->PhoneHomeField, "9000"},
+        {ui()->PhoneWorkField, "9001"},   {ui()->DOBField, "3-mar-09"},     {ui()->CommentsField, "Violin"},
+    };
+    for (const auto &[target, text] : typed) {
+        typeOver(target, text);
+        tabOut(target);
+    }
+    EXPECT_EQ(count("ClientDB"), 1); // leaving the fields of an unstored student writes nothing
+
+    press(ui()->NextButton);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    reopenDatabase();
+    const auto row = file().rows("SELECT LastName, FirstName, StreetName, Suburb, Zip, City, EMail, Fax, PhoneHome, "
+                                 "PhoneWork, DOB, Comments, appnt FROM ClientDB WHERE ClientID = '501'");
+    ASSERT_EQ(row.size(), 1u);
+    EXPECT_EQ(row[0], (QStringList{"Brown", "Cy", "2 Low Rd", "Carlton", "3053", "Melbourne", "cy@x.org", "0411", "9000",
+                                   "9001", "3-Mar-2009", "Violin", ""}));
+    // The list was read again, so "Next" went to the first student by last name.
+    EXPECT_EQ(ui()->SelectionTable->rowCount(), 2);
+    EXPECT_EQ(shownId(), "501");
+    EXPECT_EQ(ui()->LastNameField->text(), "Brown");
+}
+
+TEST_F(HubPageTest, NewStudentWithoutALastNameIsRefused)
+{
+    openHub();
+    press(ui()->NewClientButton);
+    EXPECT_EQ(dialogs.messages, QStringList{kNoLastName}); // nothing shown and nothing typed yet
+    EXPECT_EQ(shownId(), "500");
+
+    typeOver(ui()->FirstNameField, "Nameless");
+    press(ui()->NewClientButton);
+    EXPECT_EQ(dialogs.messages, (QStringList{kNoLastName, kNoLastName}));
+    EXPECT_EQ(shownId(), "500");
+    EXPECT_EQ(count("ClientDB"), 0);
+}
+
+TEST_F(HubPageTest, EveryButtonFirstEndsTheEditOfTheFocusedField)
+{
+    addStudent("500", "Adams");
+    addStudent("501", "Miller");
+    // Buttons pressed without taking the focus, as a keyboard or another
+    // platform presses them: the field being edited still saves first.
+    const char *buttons[] = {"NextButton", "PrevButton", "NewClientButton", "FindButton", "DeleteClientButton",
+                             "CloseButton1", "AtaGlancebttn", "InvNewBtt"};
+    for (const char *name : buttons) {
+        file().exec("UPDATE ClientDB SET StreetName = 'old', FirstName = 'First';");
+        reopenHub();
+        ASSERT_EQ(shownId(), "500");
+        typeOver(ui()->StreetNameField, QString("new ") + name);
+        ASSERT_EQ(QApplication::focusWidget(), ui()->StreetNameField);
+        ClientWindow::ifOpen()->findChild<QAbstractButton *>(name)->click();
+        settle();
+        EXPECT_EQ(stored("StreetName", "500"), QString("new ") + name) << name;
+        // No field of the student shown before is emptied (New Student clears the page).
+        EXPECT_EQ(stored("FirstName", "500"), "First") << name;
+        EXPECT_EQ(stored("LastName", "500"), "Adams") << name;
+        closeDialogs();
+    }
+}
+
+TEST_F(HubPageTest, NewStudentKeepsAnEditInProgressForTheStudentShownBefore)
+{
+    addStudent("500", "Adams", "Ann");
+    openHub();
+    typeOver(ui()->FirstNameField, "Anne");
+    press(ui()->NewClientButton);
+    EXPECT_EQ(shownId(), "501");
+    EXPECT_TRUE(ui()->FirstNameField->text().isEmpty());
+    // Leaving the emptied fields writes to the new number, which has no row.
+    tabOut(ui()->LastNameField);
+    tabOut(ui()->FirstNameField);
+    const auto row = file().rows("SELECT LastName, FirstName FROM ClientDB WHERE ClientID = '500'");
+    ASSERT_EQ(row.size(), 1u);
+    EXPECT_EQ(row[0], (QStringList{"Adams", "Anne"}));
+}
+
+TEST_F(HubPageTest, PagesButtonsRefuseWhileNoStudentIsShown)
+{
+    openHub();
+    const char *buttons[] = {"DeleteClientButton", "InvNewBtt", "Attenbut", "Incomebttn",
+                             "Schedbttn",          "Invoicebttn", "ClntBillbtt"};
+    for (const char *name : buttons) {
+        App().CallerWIndow = 0;
+        press(ClientWindow::ifOpen()->findChild<QAbstractButton *>(name));
+        SelectionErrorDialog *notice = SelectionErrorDialog::ifOpen();
+        ASSERT_NE(notice, nullptr) << name;
+        EXPECT_EQ(App().CallerWIndow, 1) << name;
+        EXPECT_EQ(notice->ui()->StaticText8->text(), kNoStudentHeading) << name;
+        EXPECT_EQ(notice->ui()->StaticText7->text(), kNoStudentBody) << name;
+        press(notice->ui()->PushButton1);
+        EXPECT_EQ(SelectionErrorDialog::ifOpen(), nullptr) << name;
+    }
+    // Refused before anything is stored or said.
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(DeleteClientDialog::ifOpen(), nullptr);
+    EXPECT_EQ(count("ClientDB"), 0);
+}
+
+TEST_F(HubPageTest, HelpAreaTakesOnlyPressesStrictlyInsideAndThenStoresTheStudent)
+{
+    openHub();
+    press(ui()->NewClientButton);
+    dialogs.messages.clear();
+    QTest::keyClicks(ui()->LastNameField, "Helper");
+
+    // On the area's left edge (x 706) nothing happens.
+    QTest::mouseClick(ui()->HelpRectangle, Qt::LeftButton, {}, QPoint(0, 20));
+    settle();
+    EXPECT_EQ(App().CallerWIndow, 0);
+    EXPECT_EQ(count("ClientDB"), 0);
+
+    // Just inside its bottom-left corner (707, 37).
+    QTest::mouseClick(ui()->HelpRectangle, Qt::LeftButton, {}, QPoint(1, 40));
+    settle();
+    EXPECT_EQ(App().CallerWIndow, 2);
+    EXPECT_EQ(stored("LastName", "500"), "Helper");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(HubPageTest, QuitIsDisabledWhileThePageIsInFront)
+{
+    ClientWindow *hub = openHub();
+    ASSERT_NE(hub->menuItem("FileQuit"), nullptr);
+    EXPECT_FALSE(hub->menuItem("FileQuit")->isEnabled());
+    EXPECT_TRUE(hub->menuItem("AboutMenu")->isEnabled());
+    EXPECT_TRUE(hub->menuItem("AboutMenu")->isVisible());
+}
+
+} // namespace
+} // namespace velmora::test
