@@ -1,8 +1,0 @@
-#include "shell/Hub.h"
-
-namespace velmora {
-
-// The backup page is not built yet.
-void showBackupPage() {}
-
-} // namespace velmora

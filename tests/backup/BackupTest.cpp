@@ -1,0 +1,445 @@
+// The backup page: saving a copy of the database file, the backup folder,
+// replacing the database file, and the way back to the Front Page.
+#include "ProgramFixture.h"
+
+#include "platform/ProgramFolder.h"
+#include "shell/App.h"
+#include "shell/BackupWindow.h"
+#include "shell/Dialog1.h"
+#include "ui_BackupWindow.h"
+#include "ui_Dialog1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace velmora::test {
+namespace {
+
+const QString kSaved = "Your Data base file VLRdatabase5.rsd has been saved in The selected folder";
+const QString kBackedUp = "Your Database has been saved in a sub-folder called 'Backup Database' in your Velmora folder .";
+const QString kReplaced = "This program will now close and transfer the replacement database";
+const QString kSaveOntoItself =
+    "The database cannot be saved over itself, so nothing was saved; please choose another place or name.";
+const QString kSaveFailed =
+    "The database could not be saved there, and any file already at that place was left as it was.";
+const QString kBackupFolderIsFile = "There is a file called 'Backup Database' in your Velmora folder where the "
+                                    "backup folder belongs, so no backup was made.";
+const QString kBackupFailed = "The backup could not be made, and the earlier backup copy was left as it was.";
+const QString kReplaceWithItself = "The selected file is the database already in use, so nothing was replaced.";
+const QString kNotADatabase = "The selected file is not a Velmora database, so nothing was replaced.";
+
+const QStringList kTables = {"ClientDB", "DiaryDB", "InvoiceDB", "HeadingDB", "AttendanceDB"};
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// Every row of every table, as text, for comparing two database files.
+std::vector<QStringList> everyRow(const QString &path)
+{
+    std::vector<QStringList> all;
+    for (const QString &table : kTables) {
+        all.push_back({"table " + table});
+        for (const QStringList &row : FileSql(path).rows("SELECT * FROM " + table + " ORDER BY rowid"))
+            all.push_back(row);
+    }
+    return all;
+}
+
+QString schemaText()
+{
+    QFile schema(QStringLiteral(VELMORA_SCHEMA_FILE));
+    return schema.open(QIODevice::ReadOnly) ? QString::fromUtf8(schema.readAll()) : QString();
+}
+
+class BackupTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        openDatabase();
+        ASSERT_TRUE(Vlrdatabase5->execute("INSERT INTO ClientDB (ClientID, FirstName, LastName) VALUES (?, ?, ?)",
+                                          {"500", "Anna", "Bell"}));
+        page = BackupWindow::instance();
+        activate(page);
+    }
+
+    void press(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void pressSave() { press(page->ui()->SaveDbBttn); }
+    void pressBackup() { press(page->ui()->BacupDbBttn); }
+    void pressReplace() { press(page->ui()->DBReplacebtt); }
+
+    // A student written through the program's own connection.
+    void addStudent(const QString &id, const QString &lastName)
+    {
+        ASSERT_TRUE(Vlrdatabase5->execute("INSERT INTO ClientDB (ClientID, LastName) VALUES (?, ?)", {id, lastName}));
+    }
+
+    // The connection still reads and writes the file in the program folder.
+    void expectConnectionWorks()
+    {
+        ASSERT_TRUE(Vlrdatabase5);
+        ASSERT_TRUE(Vlrdatabase5->isOpen());
+        addStudent("777", "StillHere");
+        EXPECT_EQ(file().value("SELECT LastName FROM ClientDB WHERE ClientID = '777'"), "StillHere");
+    }
+
+    QString backupFolder() const { return QDir(folder()).filePath("Backup Database"); }
+
+    QStringList entries(const QString &dir) const
+    {
+        return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                   QDir::Name);
+    }
+
+    BackupWindow *page = nullptr;
+};
+
+// ---- Save Database ----
+
+TEST_F(BackupTest, SaveWritesACopyHoldingTheLatestWrite)
+{
+    QTemporaryDir other;
+    const QString target = QDir(other.path()).filePath("VLRdatabase5.rsd");
+    addStudent("501", "JustBeforeThePress");
+    dialogs.saveAnswers.enqueue(target);
+    pressSave();
+
+    EXPECT_EQ(dialogs.savePrompts, QStringList{"VLRdatabase5.rsd"});
+    EXPECT_EQ(dialogs.messages, QStringList{kSaved});
+    EXPECT_EQ(FileSql(target).value("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(FileSql(target).value("SELECT LastName FROM ClientDB WHERE ClientID = '501'"), "JustBeforeThePress");
+    EXPECT_EQ(everyRow(target), everyRow(databasePath()));
+    EXPECT_EQ(entries(other.path()), QStringList{"VLRdatabase5.rsd"}); // no temp file left behind
+    // The connection stays open and goes on writing the live file only.
+    expectConnectionWorks();
+    EXPECT_EQ(FileSql(target).value("SELECT count(*) FROM ClientDB WHERE ClientID = '777'"), "0");
+    EXPECT_TRUE(page->isVisible());
+}
+
+TEST_F(BackupTest, SaveCancelledChangesNothingAndSaysNothing)
+{
+    const QStringList before = entries(folder());
+    const QByteArray live = contents(databasePath());
+    pressSave();
+    EXPECT_EQ(dialogs.savePrompts.size(), 1);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(entries(folder()), before);
+    EXPECT_EQ(contents(databasePath()), live);
+    EXPECT_TRUE(page->isVisible());
+}
+
+TEST_F(BackupTest, SaveReplacesAnExistingFileOfAnotherNameElsewhere)
+{
+    QTemporaryDir other;
+    const QString target = QDir(other.path()).filePath("Jan1st 2010 VLR DB.db");
+    writeFile(target, QByteArray(10000, 'o'));
+    dialogs.saveAnswers.enqueue(target);
+    pressSave();
+
+    EXPECT_EQ(dialogs.messages, QStringList{kSaved});
+    EXPECT_EQ(everyRow(target), everyRow(databasePath()));
+    EXPECT_EQ(entries(other.path()), QStringList{"Jan1st 2010 VLR DB.db"});
+}
+
+TEST_F(BackupTest, SaveOntoTheLiveFileIsRefusedAndTheFileIsIntact)
+{
+    QTemporaryDir links;
+    const QString linkedFolder = QDir(links.path()).filePath("program");
+    ASSERT_TRUE(QFile::link(folder(), linkedFolder));
+    const struct {
+        const char *what;
+        QString target;
+    } cases[] = {
+        {"the same path", databasePath()},
+        {"its name in other letters", QDir(folder()).filePath("vlrdatabase5.RSD")},
+        {"a path through a linked folder", QDir(linkedFolder).filePath("VLRdatabase5.rsd")},
+        {"a path with a detour", folder() + "/Resources/../VLRdatabase5.rsd"},
+    };
+    const QStringList before = entries(folder());
+    const QByteArray live = contents(databasePath());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.messages.clear();
+        dialogs.saveAnswers.enqueue(c.target);
+        pressSave();
+        EXPECT_EQ(dialogs.messages, QStringList{kSaveOntoItself});
+        EXPECT_EQ(entries(folder()), before);
+        EXPECT_EQ(contents(databasePath()), live);
+    }
+    expectConnectionWorks();
+}
+
+TEST_F(BackupTest, FailedSaveLeavesThePlaceAsItWas)
+{
+    QTemporaryDir other;
+    // A folder stands where the copy would go: it cannot be replaced by a file.
+    const QString folderTarget = QDir(other.path()).filePath("Taken");
+    ASSERT_TRUE(QDir().mkpath(folderTarget + "/inside"));
+    const QString missingFolder = QDir(other.path()).filePath("No Such Folder/VLRdatabase5.rsd");
+    for (const QString &target : {folderTarget, missingFolder}) {
+        SCOPED_TRACE(target.toStdString());
+        dialogs.messages.clear();
+        dialogs.saveAnswers.enqueue(target);
+        pressSave();
+        EXPECT_EQ(dialogs.messages, QStringList{kSaveFailed});
+    }
+    EXPECT_EQ(entries(other.path()), QStringList{"Taken"});
+    EXPECT_EQ(entries(folderTarget), QStringList{"inside"});
+    expectConnectionWorks();
+}
+
+// ---- Backup Database ----
+
+TEST_F(BackupTest, FirstBackupMakesTheFolderAndASecondKeepsOnlyTheNewerCopy)
+{
+    ASSERT_FALSE(QFileInfo::exists(backupFolder()));
+    pressBackup();
+    EXPECT_EQ(dialogs.messages, QStringList{kBackedUp});
+    ASSERT_TRUE(QFileInfo(backupFolder()).isDir());
+    EXPECT_EQ(entries(backupFolder()), QStringList{"VLRdatabase5.rsd"});
+    const QString copy = QDir(backupFolder()).filePath("VLRdatabase5.rsd");
+    EXPECT_EQ(everyRow(copy), everyRow(databasePath()));
+
+    addStudent("502", "AfterTheFirstBackup");
+    dialogs.messages.clear();
+    pressBackup();
+    EXPECT_EQ(dialogs.messages, QStringList{kBackedUp});
+    EXPECT_EQ(entries(backupFolder()), QStringList{"VLRdatabase5.rsd"});
+    EXPECT_EQ(FileSql(copy).value("SELECT LastName FROM ClientDB WHERE ClientID = '502'"), "AfterTheFirstBackup");
+    EXPECT_EQ(everyRow(copy), everyRow(databasePath()));
+    expectConnectionWorks();
+}
+
+TEST_F(BackupTest, BackupUsesTheFolderAndCopyInAnyLetterCase)
+{
+    const QString lower = QDir(folder()).filePath("backup database");
+    ASSERT_TRUE(QDir().mkpath(lower));
+    writeFile(QDir(lower).filePath("vlrdatabase5.RSD"), "an old copy");
+    pressBackup();
+    EXPECT_EQ(dialogs.messages, QStringList{kBackedUp});
+    EXPECT_FALSE(QFileInfo::exists(backupFolder())); // no second folder
+    EXPECT_EQ(entries(lower), QStringList{"vlrdatabase5.RSD"});
+    EXPECT_EQ(everyRow(QDir(lower).filePath("vlrdatabase5.RSD")), everyRow(databasePath()));
+}
+
+TEST_F(BackupTest, BackupFolderThatIsAFileIsKeptAndReported)
+{
+    writeFile(backupFolder(), "not a folder");
+    pressBackup();
+    EXPECT_EQ(dialogs.messages, QStringList{kBackupFolderIsFile});
+    EXPECT_TRUE(QFileInfo(backupFolder()).isFile());
+    EXPECT_EQ(contents(backupFolder()), "not a folder");
+    expectConnectionWorks();
+}
+
+TEST_F(BackupTest, FailedBackupLeavesTheFolderAsItWas)
+{
+    // Something that is not a file holds the backup's place.
+    const QString blocked = QDir(backupFolder()).filePath("VLRdatabase5.rsd");
+    ASSERT_TRUE(QDir().mkpath(blocked + "/kept"));
+    pressBackup();
+    EXPECT_EQ(dialogs.messages, QStringList{kBackupFailed});
+    EXPECT_EQ(entries(backupFolder()), QStringList{"VLRdatabase5.rsd"});
+    EXPECT_EQ(entries(blocked), QStringList{"kept"});
+}
+
+// ---- Replacement ----
+
+class ReplaceTest : public BackupTest {
+protected:
+    // A good database file elsewhere, with a student of its own.
+    QString makeReplacement(const QString &name = "Replacement.rsd")
+    {
+        const QString path = QDir(other.path()).filePath(name);
+        FileSql(path).exec(schemaText());
+        FileSql(path).exec("INSERT INTO ClientDB (ClientID, LastName) VALUES ('900', 'FromTheReplacement')");
+        return path;
+    }
+
+    QTemporaryDir other;
+};
+
+TEST_F(ReplaceTest, GoodFileReplacesTheDatabaseAndTheProgramQuits)
+{
+    Dialog1 *front = Dialog1::instance();
+    front->hide();
+    activate(page);
+    const QString chosen = makeReplacement();
+    const QByteArray chosenBytes = contents(chosen);
+    bool replacedBeforeMessage = false, closedBeforeMessage = false, frontShownBeforeMessage = false;
+    dialogs.onMessage = [&](const QString &) {
+        replacedBeforeMessage = file().value("SELECT LastName FROM ClientDB WHERE ClientID = '900'") == "FromTheReplacement";
+        closedBeforeMessage = !Vlrdatabase5 || !Vlrdatabase5->isOpen();
+        frontShownBeforeMessage = front->isVisible();
+    };
+    dialogs.openAnswers.enqueue(chosen);
+    pressReplace();
+
+    EXPECT_EQ(dialogs.openFilters, QStringList{"VLRdatabase5.rsd"});
+    EXPECT_EQ(dialogs.messages, QStringList{kReplaced});
+    EXPECT_TRUE(replacedBeforeMessage);
+    EXPECT_TRUE(closedBeforeMessage);
+    EXPECT_TRUE(frontShownBeforeMessage);
+    EXPECT_EQ(dialogs.quits, 1);
+    // The picked file stays where it was, as it was; no temp file is left beside the database.
+    EXPECT_EQ(contents(chosen), chosenBytes);
+    EXPECT_EQ(entries(folder()), (QStringList{"Resources", "VLRdatabase5.rsd"}));
+
+    openDatabase();
+    auto students = Vlrdatabase5->select("Select LastName from ClientDB");
+    ASSERT_TRUE(students);
+    EXPECT_EQ(students->recordCount(), 1);
+    EXPECT_EQ(students->field("LastName"), "FromTheReplacement");
+    EXPECT_EQ(file().value("PRAGMA journal_mode"), "delete");
+}
+
+TEST_F(ReplaceTest, ReplacementFromAFileInWalModeStandsAlone)
+{
+    const QString chosen = makeReplacement();
+    FileSql(chosen).exec("PRAGMA journal_mode = WAL");
+    dialogs.openAnswers.enqueue(chosen);
+    pressReplace();
+    EXPECT_EQ(dialogs.messages, QStringList{kReplaced});
+    EXPECT_EQ(entries(folder()), (QStringList{"Resources", "VLRdatabase5.rsd"}));
+    EXPECT_EQ(file().value("PRAGMA journal_mode"), "delete");
+    EXPECT_EQ(file().value("SELECT LastName FROM ClientDB"), "FromTheReplacement");
+}
+
+TEST_F(ReplaceTest, FilesThatCannotReplaceTheDatabaseAreRefused)
+{
+    const QString notADatabase = QDir(other.path()).filePath("notes.rsd");
+    writeFile(notADatabase, QByteArray(8192, 'x'));
+    const QString empty = QDir(other.path()).filePath("empty.rsd");
+    writeFile(empty, QByteArray());
+    const QString missingTable = makeReplacement("NoLedger.rsd");
+    FileSql(missingTable).exec("DROP TABLE AttendanceDB");
+    const QString otherLetters = makeReplacement("Letters.rsd");
+    FileSql(otherLetters).exec("ALTER TABLE DiaryDB RENAME TO diarydb_x; ALTER TABLE diarydb_x RENAME TO DIARYDB");
+
+    const struct {
+        const char *what;
+        QString chosen;
+        QString message;
+    } cases[] = {
+        {"a file that is not a database", notADatabase, kNotADatabase},
+        {"an empty file", empty, kNotADatabase},
+        {"a database missing a table", missingTable, kNotADatabase},
+        {"a file that does not exist", QDir(other.path()).filePath("gone.rsd"), kNotADatabase},
+        {"the live file itself", databasePath(), kReplaceWithItself},
+        {"the live file named in other letters", QDir(folder()).filePath("VLRDATABASE5.RSD"), kReplaceWithItself},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray live = contents(databasePath());
+        const QByteArray chosen = contents(c.chosen);
+        dialogs.messages.clear();
+        dialogs.openAnswers.enqueue(c.chosen);
+        pressReplace();
+        EXPECT_EQ(dialogs.messages, QStringList{c.message});
+        EXPECT_EQ(dialogs.quits, 0);
+        EXPECT_EQ(contents(databasePath()), live);
+        EXPECT_EQ(contents(c.chosen), chosen);
+        EXPECT_EQ(entries(folder()), (QStringList{"Resources", "VLRdatabase5.rsd"}));
+        EXPECT_TRUE(page->isVisible());
+        expectConnectionWorks();
+        ASSERT_TRUE(Vlrdatabase5->execute("DELETE FROM ClientDB WHERE ClientID = '777'"));
+    }
+
+    // A table named in other letters is still the table.
+    dialogs.messages.clear();
+    dialogs.openAnswers.enqueue(otherLetters);
+    pressReplace();
+    EXPECT_EQ(dialogs.messages, QStringList{kReplaced});
+}
+
+TEST_F(ReplaceTest, CancelChangesNothing)
+{
+    const QByteArray live = contents(databasePath());
+    pressReplace();
+    EXPECT_EQ(dialogs.openFilters, QStringList{"VLRdatabase5.rsd"});
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(dialogs.quits, 0);
+    EXPECT_EQ(contents(databasePath()), live);
+    EXPECT_TRUE(page->isVisible());
+    expectConnectionWorks();
+}
+
+// ---- The page among the others ----
+
+class BackupPageTest : public ProgramTest {};
+
+TEST_F(BackupPageTest, BackupDataOpensThePageAndCloseBringsTheFrontPageBack)
+{
+    openDatabase();
+    Dialog1 *front = Dialog1::instance();
+    activate(front);
+    QTest::mouseClick(front->ui()->PushButton4, Qt::LeftButton);
+    BackupWindow *page = BackupWindow::ifOpen();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(windowsTitled("Backup Data").size(), 1);
+    EXPECT_EQ(page->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(page->content()->size(), QSize(752, 627));
+    EXPECT_NE(page->menuBar(), nullptr);
+
+    activate(page);
+    QTest::mouseClick(page->ui()->Closebttn, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(BackupWindow::ifOpen(), nullptr);
+    EXPECT_TRUE(windowsTitled("Backup Data").isEmpty());
+    EXPECT_EQ(Dialog1::ifOpen(), front);
+    EXPECT_TRUE(front->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(front));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    // The next "Backup Data" makes a fresh page.
+    QTest::mouseClick(front->ui()->PushButton4, Qt::LeftButton);
+    EXPECT_NE(BackupWindow::ifOpen(), nullptr);
+}
+
+TEST_F(BackupPageTest, ClosingWithoutAFrontPageMakesNone)
+{
+    openDatabase();
+    const QString counter = file().value("SELECT counter FROM HeadingDB");
+    BackupWindow *page = BackupWindow::instance();
+    activate(page);
+    QTest::mouseClick(page->ui()->Closebttn, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(Dialog1::ifOpen(), nullptr);
+    EXPECT_TRUE(windowsTitled("Front Page").isEmpty());
+    EXPECT_EQ(file().value("SELECT counter FROM HeadingDB"), counter);
+}
+
+TEST_F(BackupPageTest, QuitIsDisabledWhileThePageIsInFront)
+{
+    openDatabase();
+    Dialog1 *front = Dialog1::instance();
+    activate(front);
+    EXPECT_TRUE(front->menuItem("FileQuit")->isEnabled());
+    BackupWindow *page = BackupWindow::instance();
+    activate(page);
+    QAction *quit = page->menuItem("FileQuit");
+    ASSERT_NE(quit, nullptr);
+    EXPECT_FALSE(quit->isEnabled());
+    EXPECT_TRUE(page->menuItem("AboutMenu")->isEnabled());
+    QTest::keyClick(page, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.quits, 0);
+    EXPECT_TRUE(page->isVisible());
+}
+
+} // namespace
+} // namespace velmora::test

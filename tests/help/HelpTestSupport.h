@@ -1,0 +1,49 @@
+#pragma once
+// What the help tests share: opening the help window for a code, stand-in
+// pages with a help area, and reading the styled text back from the field.
+
+#include "ProgramFixture.h"
+
+#include "help/HelpWindow.h"
+
+#include <QColor>
+#include <QString>
+#include <QTextCharFormat>
+
+#include <vector>
+
+class QTextDocument;
+
+namespace velmora::test {
+
+enum class Look { Plain, Bold, Italic, Underline };
+
+struct StyledRun {
+    QString text; // paragraph breaks read back as "\n"
+    Look look;
+};
+
+// The field's text as the user reads it, with one character format per position.
+struct ShownText {
+    QString text;
+    std::vector<QTextCharFormat> formats;
+
+    explicit ShownText(const QTextDocument *document);
+    // How the character at a position looks; every help character must be
+    // black and keep the field's own font.
+    Look lookAt(int position) const;
+};
+
+class HelpTest : public ProgramTest {
+protected:
+    // Sets the caller's code and asks for help the way a page does.
+    HelpWindow *openHelp(int code);
+    // A top-level page with that title and a help area of that fill colour, shown.
+    static QWidget *openStandInPage(const QString &title, const QColor &fill);
+    static void press(QAbstractButton *button);
+};
+
+// Checks that the shown text holds the run at that position, in its look.
+void expectRunAt(const ShownText &shown, int position, const StyledRun &run, const char *where);
+
+} // namespace velmora::test

@@ -1,0 +1,105 @@
+// The page-graphics surface: the same drawing goes to a PDF file and to a printer.
+#include "ProgramFixture.h"
+
+#include "platform/PageGraphics.h"
+
+#include <QFile>
+#include <QPrinter>
+
+namespace velmora::test {
+namespace {
+
+class PageGraphicsTest : public ProgramTest {};
+
+void drawSample(PageGraphics &g)
+{
+    g.TextFont = "Arial";
+    g.TextSize = 14;
+    g.Bold = true;
+    g.DrawString("Velmora", 72, 72);
+    g.Bold = false;
+    g.TextSize = 11;
+    g.DrawString(QString("First line\rSecond line"), 72, 110);
+    g.DrawLine(72, 150, 300, 150);
+    g.DrawRect(72, 160, 100, 40);
+}
+
+struct Listener : PDFWriteEventListener {
+    QList<int> progress;
+    QStringList errors;
+    QString completed;
+    void Progress(int percent) override { progress << percent; }
+    void Error(const QString &message) override { errors << message; }
+    void Completed(const QString &path) override { completed = path; }
+};
+
+TEST_F(PageGraphicsTest, PdfPageIsWrittenWithProgressAndIsAPdf)
+{
+    PDFGraphics pdf(612, 792);
+    EXPECT_EQ(pdf.Width(), 612);
+    drawSample(pdf);
+    const QString path = folder() + "/page.pdf";
+    Listener listener;
+    PDFDocumentWriter writer;
+    ASSERT_TRUE(writer.Write(pdf, path, &listener)) << writer.errorMessage().toStdString();
+    EXPECT_EQ(listener.completed, path);
+    EXPECT_TRUE(listener.errors.isEmpty());
+    ASSERT_FALSE(listener.progress.isEmpty());
+    EXPECT_EQ(listener.progress.first(), 0);
+    EXPECT_EQ(listener.progress.last(), 100);
+
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    const qsizetype box = bytes.indexOf("/MediaBox");
+    ASSERT_GE(box, 0);
+    // The page is the size asked for, in points.
+    const QList<QByteArray> numbers = bytes.mid(box + 10, 60).split(']').first().split(' ');
+    ASSERT_GE(numbers.size(), 4);
+    EXPECT_DOUBLE_EQ(numbers[2].toDouble(), 612);
+    EXPECT_DOUBLE_EQ(numbers[3].toDouble(), 792);
+}
+
+TEST_F(PageGraphicsTest, AFailedPdfWriteIsReportedAndLeavesNoFile)
+{
+    PDFGraphics pdf(612, 792);
+    drawSample(pdf);
+    const QString path = folder() + "/no-such-folder/page.pdf";
+    Listener listener;
+    PDFDocumentWriter writer;
+    EXPECT_FALSE(writer.Write(pdf, path, &listener));
+    EXPECT_EQ(listener.errors.size(), 1);
+    EXPECT_TRUE(listener.completed.isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(PageGraphicsTest, WrappingBreaksAtBlanksAndCharacter13)
+{
+    PDFGraphics pdf(612, 792);
+    EXPECT_EQ(pdf.DrawString("one", 10, 20), 1);
+    EXPECT_EQ(pdf.DrawString(QString("one\rtwo\rthree"), 10, 20), 3);
+    const double word = pdf.StringWidth("word word");
+    EXPECT_EQ(pdf.DrawString("word word word word", 10, 20, word + 1), 2);
+    EXPECT_EQ(pdf.DrawString("word word word word", 10, 20, 0), 1);
+}
+
+TEST_F(PageGraphicsTest, PrinterBackendDrawsTheSamePage)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString path = folder() + "/printed.pdf";
+    printer.setOutputFileName(path);
+    {
+        PrinterGraphics g(printer);
+        ASSERT_TRUE(g.isActive());
+        EXPECT_GT(g.Width(), 500);
+        drawSample(g);
+    }
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("%PDF-"));
+}
+
+} // namespace
+} // namespace velmora::test
