@@ -315,6 +315,19 @@ TEST_F(BillingTest, ANumberWithoutARowShowsEmptyFieldsAndWritesNothing)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+TEST_F(BillingTest, AWriteTheDatabaseRefusesIsReported)
+{
+    openHub();
+    openBilling();
+    file().exec("CREATE TRIGGER refuse BEFORE UPDATE ON ClientDB BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    typeOver(billingField("CityField"), "Geelong");
+    tabOut(billingField("CityField"));
+    EXPECT_EQ(dialogs.messages, QStringList{"The change could not be saved to the database."});
+    EXPECT_EQ(stored("BillCity", "500"), "Melbourne");
+    // The page keeps what was typed.
+    EXPECT_EQ(text(billingField("CityField")), "Geelong");
+}
+
 TEST_F(BillingTest, HubButtonRefusesWithoutALastName)
 {
     openHub();
