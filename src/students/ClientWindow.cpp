@@ -9,9 +9,11 @@
 #include "shell/App.h"
 #include "shell/Dialog1.h"
 #include "shell/Hub.h"
+#include "students/BillingDetails.h"
 #include "students/DeleteClientDialog.h"
 #include "students/FindDialog.h"
 #include "students/SelectionErrorDialog.h"
+#include "students/SelectionWindow.h"
 #include "ui_ClientWindow.h"
 #include "ui_FindDialog.h"
 
@@ -617,13 +619,15 @@ void ClientWindow::ClntBillbtt_Action()
     if (refuseWithoutStudent())
         return;
     SaveClientDatabase();
-    // The billing page opens here.
+    BillingDetails::instance()->showInFront();
 }
 
 void ClientWindow::AtaGlancebttn_Action()
 {
     SaveClientDatabase();
-    // The overview of all students opens here, its first row selected.
+    SelectionWindow *overview = SelectionWindow::instance();
+    overview->setListIndex(0);
+    overview->showInFront();
 }
 
 // ---- Window events ----

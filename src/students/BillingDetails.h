@@ -1,0 +1,73 @@
+#pragma once
+// The billing details page: who pays for the student the Student Details page
+// shows. The billing contact lives in the student's own ClientDB row; each
+// field writes itself into its column when it is left, once the user has
+// edited any of the page's billing fields.
+
+#include "platform/Window.h"
+
+#include <memory>
+#include <vector>
+
+namespace Ui {
+class BillingDetailsForm;
+}
+
+namespace velmora {
+
+class BillingDetails : public Window, public SingleInstance<BillingDetails> {
+    Q_OBJECT
+public:
+    BillingDetails();
+    ~BillingDetails() override;
+
+    void Event_Open() override;
+    void Event_Close() override;
+    void Event_EnableMenuItems() override;
+
+    // Runs the leave-save of the billing field being edited, so what was
+    // typed is stored before the page acts or closes.
+    void leaveFocusedField();
+
+    // Leaving each billing field.
+    void BillLastnameFld_LostFocus();
+    void StreetNameField_LostFocus();
+    void SuburbField_LostFocus();
+    void ZipField_LostFocus();
+    void CityField_LostFocus();
+    void EMailField_LostFocus();
+    void FaxField_LostFocus();
+    void PhoneHomeField_LostFocus();
+    void PhoneWorkField_LostFocus();
+    void CommentsField_LostFocus();
+    void BillFirstnamefld_LostFocus();
+
+    // "Save and Close".
+    void CloseButton1_Action();
+
+    Ui::BillingDetailsForm *ui() const { return m_ui.get(); }
+
+    // The page's one dirty flag: set by the first edit in any billing field
+    // (typed, pasted or dropped); never cleared while the page exists.
+    bool TextChanged = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    using Handler = void (BillingDetails::*)();
+    struct BillingField {
+        QWidget *field;
+        Handler leave;
+    };
+
+    const BillingField *billingField(const QObject *widget) const;
+    // Writes one billing column of the student the page was opened for.
+    void storeField(const QString &column, const QString &value);
+
+    std::unique_ptr<Ui::BillingDetailsForm> m_ui;
+    std::vector<BillingField> m_fields;
+    bool m_loading = false;
+};
+
+} // namespace velmora

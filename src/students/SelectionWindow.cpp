@@ -1,0 +1,186 @@
+#include "students/SelectionWindow.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Screen.h"
+#include "shell/App.h"
+#include "students/ClientWindow.h"
+#include "students/SelectionErrorDialog.h"
+#include "students/StudentList.h"
+#include "ui_ClientWindow.h"
+#include "ui_SelectionWindow.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace velmora {
+
+SelectionWindow::SelectionWindow() : m_ui(std::make_unique<Ui::SelectionWindowForm>())
+{
+    m_ui->setupUi(content());
+    carryMenuBar();
+    setWindowTitle(QStringLiteral("Client Selection List"));
+    // A movable modal window without close box; "Close" and Escape close it.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowMaximizeButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    setContentSize(571, 394);
+
+    QTableWidget *grid = m_ui->SelectionTable;
+    grid->verticalHeader()->hide();
+    QHeaderView *headings = grid->horizontalHeader();
+    headings->setSectionResizeMode(QHeaderView::Interactive);
+    headings->setSectionsClickable(true);
+    headings->setSortIndicatorShown(true);
+    // The user sorts by a heading; the grid starts in last-name order.
+    headings->setSortIndicator(-1, Qt::AscendingOrder);
+    connect(headings, &QHeaderView::sectionClicked, this, &SelectionWindow::sortByHeading);
+    // A double-click anywhere on the grid picks the selected row.
+    grid->viewport()->installEventFilter(this);
+
+    connect(m_ui->PrevButton, &QPushButton::clicked, this, &SelectionWindow::PrevButton_Action);
+    connect(m_ui->NextButton, &QPushButton::clicked, this, &SelectionWindow::NextButton_Action);
+    connect(m_ui->CloseButton4, &QPushButton::clicked, this, &SelectionWindow::CloseButton4_Action);
+    connect(m_ui->PushButton1, &QPushButton::clicked, this, &SelectionWindow::PushButton1_Action);
+    connect(m_ui->TopButton1, &QPushButton::clicked, this, &SelectionWindow::TopButton1_Action);
+    connect(m_ui->BottomButton1, &QPushButton::clicked, this, &SelectionWindow::BottomButton1_Action);
+    setCancelButton(m_ui->CloseButton4);
+}
+
+SelectionWindow::~SelectionWindow()
+{
+    m_ui->SelectionTable->viewport()->removeEventFilter(this);
+}
+
+void SelectionWindow::Event_Open()
+{
+    placeWindow(this, 10);
+    setUpStudentColumns(m_ui->SelectionTable);
+    // A table that cannot be read leaves the grid empty; the page opens all the same.
+    fillStudentList(m_ui->SelectionTable);
+}
+
+void SelectionWindow::Event_Close()
+{
+    // Closing never creates the Student Details page, nor shows a hidden one.
+    if (ClientWindow *hub = ClientWindow::ifOpen()) {
+        hub->repaint();
+        hub->activateWindow();
+    }
+}
+
+bool SelectionWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui->SelectionTable->viewport() && event->type() == QEvent::MouseButtonDblClick
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+        SelectionTable_DoubleClick();
+    return Window::eventFilter(watched, event);
+}
+
+void SelectionWindow::sortByHeading(int column)
+{
+    // A first click sorts up; another click on the same heading turns the order round.
+    Qt::SortOrder order = Qt::AscendingOrder;
+    if (m_sortColumn == column && m_sortOrder == Qt::AscendingOrder)
+        order = Qt::DescendingOrder;
+    m_sortColumn = column;
+    m_sortOrder = order;
+    m_ui->SelectionTable->horizontalHeader()->setSortIndicator(column, order);
+    m_ui->SelectionTable->sortItems(column, order);
+}
+
+// ---- The selected row ----
+
+int SelectionWindow::listIndex() const
+{
+    const QModelIndexList rows = m_ui->SelectionTable->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void SelectionWindow::setListIndex(int row)
+{
+    QTableWidget *grid = m_ui->SelectionTable;
+    if (row >= 0 && row < grid->rowCount()) {
+        grid->selectRow(row);
+        grid->scrollToItem(grid->item(row, 0));
+    } else {
+        grid->clearSelection();
+        grid->setCurrentItem(nullptr);
+    }
+}
+
+void SelectionWindow::PrevButton_Action()
+{
+    if (m_ui->SelectionTable->rowCount() == 0) {
+        Dialogs::current().beep();
+        return;
+    }
+    const int row = listIndex();
+    if (row > 0)
+        setListIndex(row - 1);
+}
+
+void SelectionWindow::NextButton_Action()
+{
+    const int row = listIndex();
+    if (row < m_ui->SelectionTable->rowCount() - 1)
+        setListIndex(row + 1); // with none selected, the first row
+}
+
+void SelectionWindow::TopButton1_Action()
+{
+    if (m_ui->SelectionTable->rowCount() > 0)
+        setListIndex(0);
+}
+
+void SelectionWindow::BottomButton1_Action()
+{
+    setListIndex(m_ui->SelectionTable->rowCount() - 1);
+}
+
+void SelectionWindow::CloseButton4_Action()
+{
+    close();
+}
+
+// ---- Picking a student ----
+
+void SelectionWindow::SelectionTable_DoubleClick()
+{
+    pickSelectedStudent();
+}
+
+void SelectionWindow::PushButton1_Action()
+{
+    pickSelectedStudent();
+}
+
+void SelectionWindow::pickSelectedStudent()
+{
+    const int row = listIndex();
+    if (row < 0) {
+        App().CallerWIndow = CallerAttendance; // a list with no row selected
+        SelectionErrorDialog::instance()->showInFront();
+        return;
+    }
+    const QTableWidgetItem *cell = m_ui->SelectionTable->item(row, kStudentIdColumn);
+    const QString clientId = cell ? cell->text() : QString();
+
+    // The hub's hidden list may stand in another order (the grid was sorted,
+    // or a name changed since that list was read): the number finds the row.
+    QPointer<ClientWindow> hub = ClientWindow::instance();
+    const int hubRow = studentRow(hub->ui()->SelectionTable, clientId);
+    if (hubRow >= 0)
+        hub->setListIndex(hubRow);
+    hub->showInFront();
+    hub->ui()->FirstNameField->setFocus();
+    close(); // this page is gone after this: only the hub is touched from here on
+    if (!hub)
+        return;
+    hub->repaint();
+    hub->activateWindow();
+    if (hubRow >= 0)
+        hub->setListIndex(hubRow);
+}
+
+} // namespace velmora
