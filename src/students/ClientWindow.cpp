@@ -14,6 +14,7 @@
 #include "students/FindDialog.h"
 #include "students/SelectionErrorDialog.h"
 #include "students/SelectionWindow.h"
+#include "students/StudentList.h"
 #include "ui_ClientWindow.h"
 #include "ui_FindDialog.h"
 
@@ -34,24 +35,8 @@ void showStudentDetails()
 
 namespace {
 
-// The one statement every list of students is read with, so a row number
-// names the same student in each of them.
-const QString kStudentList = QStringLiteral("Select * From ClientDB ORDER by LastName");
 const QString kOneStudent = QStringLiteral("Select * From ClientDB WHERE ClientID = ?");
 const QString kOneStudentForEdit = QStringLiteral("Select rowid, * From ClientDB WHERE ClientID = ?");
-
-// The hidden list's columns: heading, width and the ClientDB column shown.
-struct ListColumn {
-    const char *heading;
-    int width;
-    const char *column;
-};
-constexpr ListColumn kListColumns[] = {
-    {"Last Name", 95, "LastName"}, {"First Name", 95, "FirstName"}, {"Client ID", 60, "ClientID"},
-    {"Balance", 55, "Clinxtr1"},   {"Lessons", 60, "Clinxtr2"},      {"Rate", 45, "Clinxt3"},
-    {"Appointment", 90, "appnt"},
-};
-constexpr int kClientIdColumn = 2;
 
 void reportFailedWrite()
 {
@@ -77,9 +62,6 @@ ClientWindow::ClientWindow() : m_ui(std::make_unique<Ui::ClientWindowForm>())
     m_ui->StaticText21->setText(QLocale().toString(Clock::current().today(), QLocale::LongFormat));
 
     QTableWidget *list = m_ui->SelectionTable;
-    list->setColumnCount(int(std::size(kListColumns)));
-    for (int i = 0; i < list->columnCount(); ++i)
-        list->setColumnWidth(i, kListColumns[i].width);
     list->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     list->setShowGrid(true);
     list->hide();
@@ -152,38 +134,15 @@ void ClientWindow::wireButton(QAbstractButton *button, Handler action)
 void ClientWindow::Event_Open()
 {
     placeWindow(this, 10);
-    QTableWidget *list = m_ui->SelectionTable;
-    for (int i = 0; i < list->columnCount(); ++i) {
-        auto *heading = new QTableWidgetItem(QString::fromLatin1(kListColumns[i].heading));
-        heading->setTextAlignment(Qt::AlignCenter);
-        list->setHorizontalHeaderItem(i, heading);
-    }
+    setUpStudentColumns(m_ui->SelectionTable);
     fillList();
-    if (list->rowCount() > 0)
+    if (m_ui->SelectionTable->rowCount() > 0)
         setListIndex(0);
 }
 
 void ClientWindow::fillList()
 {
-    QTableWidget *list = m_ui->SelectionTable;
-    const QSignalBlocker quiet(list);
-    list->clearSelection();
-    list->setRowCount(0);
-    if (!Vlrdatabase5)
-        return;
-    auto students = Vlrdatabase5->select(kStudentList);
-    if (!students)
-        return;
-    for (; !students->eof(); students->moveNext()) {
-        const int row = list->rowCount();
-        list->insertRow(row);
-        for (int i = 0; i < list->columnCount(); ++i) {
-            auto *cell = new QTableWidgetItem(students->field(QString::fromLatin1(kListColumns[i].column)));
-            cell->setTextAlignment(Qt::AlignCenter);
-            list->setItem(row, i, cell);
-        }
-    }
-    list->setCurrentItem(nullptr);
+    fillStudentList(m_ui->SelectionTable);
 }
 
 int ClientWindow::listIndex() const
@@ -212,7 +171,7 @@ void ClientWindow::SelectionTable_Change()
     const int row = listIndex();
     if (row < 0)
         return;
-    const QTableWidgetItem *id = m_ui->SelectionTable->item(row, kClientIdColumn);
+    const QTableWidgetItem *id = m_ui->SelectionTable->item(row, kStudentIdColumn);
     loadStudent(id ? id->text() : QString());
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Screen.h"
 #include "shell/App.h"
 #include "students/ClientWindow.h"
+#include "students/StudentList.h"
 #include "ui_ClientWindow.h"
 #include "ui_FindDialog.h"
 
@@ -67,13 +68,9 @@ void FindDialog::FindButton_Action()
 
     ClientWindow *hub = ClientWindow::instance();
     if (!found->eof()) {
-        const QString clientId = found->field(0);
-        const QTableWidget *list = hub->ui()->SelectionTable;
-        for (int row = 0; row < list->rowCount(); ++row) {
-            const QTableWidgetItem *cell = list->item(row, 2);
-            if (cell && cell->text() == clientId)
-                hub->setListIndex(row);
-        }
+        const int row = studentRow(hub->ui()->SelectionTable, found->field(0));
+        if (row >= 0)
+            hub->setListIndex(row);
     }
     hub->showInFront();
     close();

@@ -56,6 +56,11 @@ void SelectionWindow::Event_Open()
 {
     placeWindow(this, 10);
     setUpStudentColumns(m_ui->SelectionTable);
+    // The headings are set a little smaller than the cells so that each fits
+    // its designed column width at this platform's resolution.
+    QFont headings = m_ui->SelectionTable->font();
+    headings.setPointSize(10);
+    m_ui->SelectionTable->horizontalHeader()->setFont(headings);
     // A table that cannot be read leaves the grid empty; the page opens all the same.
     fillStudentList(m_ui->SelectionTable);
 }
