@@ -5,6 +5,7 @@
 #include "platform/Screen.h"
 #include "shell/App.h"
 #include "students/ClientWindow.h"
+#include "students/StudentList.h"
 #include "ui_BillingDetails.h"
 #include "ui_ClientWindow.h"
 
@@ -17,7 +18,6 @@ namespace velmora {
 namespace {
 
 const QString kOneStudent = QStringLiteral("Select * From ClientDB WHERE ClientID = ?");
-const QString kOneStudentForEdit = QStringLiteral("Select rowid, * From ClientDB WHERE ClientID = ?");
 
 } // namespace
 
@@ -177,17 +177,7 @@ void BillingDetails::storeField(const QString &column, const QString &value)
     const QString clientId = m_ui->IDField->text();
     if (clientId.isEmpty())
         return;
-    auto student = Vlrdatabase5->select(kOneStudentForEdit, {clientId});
-    if (student && student->eof())
-        return;
-    bool written = false;
-    if (student) {
-        student->edit();
-        student->setField(column, value);
-        written = student->update();
-    }
-    if (!written)
-        Dialogs::current().message(QStringLiteral("The change could not be saved to the database."));
+    writeStudentColumn(clientId, column, value);
 }
 
 void BillingDetails::BillFirstnamefld_LostFocus()

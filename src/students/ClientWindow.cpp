@@ -36,13 +36,6 @@ void showStudentDetails()
 namespace {
 
 const QString kOneStudent = QStringLiteral("Select * From ClientDB WHERE ClientID = ?");
-const QString kOneStudentForEdit = QStringLiteral("Select rowid, * From ClientDB WHERE ClientID = ?");
-
-void reportFailedWrite()
-{
-    Dialogs::current().message(QStringLiteral("The change could not be saved to the database."));
-}
-
 } // namespace
 
 ClientWindow::ClientWindow() : m_ui(std::make_unique<Ui::ClientWindowForm>())
@@ -327,19 +320,7 @@ void ClientWindow::moveCaret(QWidget *to)
 
 void ClientWindow::saveField(const QString &column, const QString &value)
 {
-    if (!Vlrdatabase5)
-        return;
-    auto student = Vlrdatabase5->select(kOneStudentForEdit, {m_ui->IDField->text()});
-    if (!student) {
-        reportFailedWrite();
-        return;
-    }
-    if (student->eof())
-        return; // a new student not stored yet: its store takes the text
-    student->edit();
-    student->setField(column, value);
-    if (!student->update())
-        reportFailedWrite();
+    writeStudentColumn(m_ui->IDField->text(), column, value);
 }
 
 void ClientWindow::saveGuarded(const QString &column, const QString &value)

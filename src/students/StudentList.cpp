@@ -1,5 +1,6 @@
 #include "students/StudentList.h"
 
+#include "platform/Dialogs.h"
 #include "shell/App.h"
 
 #include <QSignalBlocker>
@@ -71,6 +72,23 @@ int studentRow(const QTableWidget *list, const QString &clientId)
             return row;
     }
     return -1;
+}
+
+void writeStudentColumn(const QString &clientId, const QString &column, const QString &value)
+{
+    if (!Vlrdatabase5)
+        return;
+    auto student = Vlrdatabase5->select(QStringLiteral("Select rowid, * From ClientDB WHERE ClientID = ?"), {clientId});
+    if (student && student->eof())
+        return;
+    bool written = false;
+    if (student) {
+        student->edit();
+        student->setField(column, value);
+        written = student->update();
+    }
+    if (!written)
+        Dialogs::current().message(QStringLiteral("The change could not be saved to the database."));
 }
 
 } // namespace velmora
