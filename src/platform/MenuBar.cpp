@@ -146,9 +146,11 @@ void editAction(const QString &name)
         QMetaObject::invokeMethod(text, slot.constData());
         return;
     }
-    // Clear removes the selection.
-    if (auto *line = qobject_cast<QLineEdit *>(text))
-        line->del();
+    // Clear removes the selection, and nothing when there is none.
+    if (auto *line = qobject_cast<QLineEdit *>(text)) {
+        if (line->hasSelectedText())
+            line->del();
+    }
     else if (auto *edit = qobject_cast<QTextEdit *>(text))
         edit->textCursor().removeSelectedText();
     else if (auto *plain = qobject_cast<QPlainTextEdit *>(text))

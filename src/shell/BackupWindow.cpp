@@ -194,7 +194,7 @@ void BackupWindow::Event_Close()
 {
     if (Dialog1 *front = Dialog1::ifOpen()) {
         front->repaint();
-        front->setFocus();
+        front->activateWindow();
     }
 }
 

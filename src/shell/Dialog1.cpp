@@ -96,8 +96,8 @@ void Dialog1::PushButton6_Action()
 
 void Dialog1::showAgain()
 {
+    // Activating the window gives it the focus and leaves the focused button as it was.
     showInFront();
-    setFocus();
     repaint();
 }
 

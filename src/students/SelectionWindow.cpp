@@ -56,6 +56,9 @@ void SelectionWindow::Event_Open()
 {
     placeWindow(this, 10);
     setUpStudentColumns(m_ui->SelectionTable);
+    // Tab moves on to the next control, not from cell to cell (which would
+    // also move the selection and so change the student a pick shows).
+    m_ui->SelectionTable->setTabKeyNavigation(false);
     // The headings are set a little smaller than the cells so that each fits
     // its designed column width at this platform's resolution.
     QFont headings = m_ui->SelectionTable->font();

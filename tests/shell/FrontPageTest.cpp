@@ -100,6 +100,16 @@ TEST_F(FrontPageTest, TheFirstButtonHasTheFocusAfterOpening)
     EXPECT_EQ(QApplication::focusWidget(), page->ui()->PushButton5);
 }
 
+TEST_F(FrontPageTest, ShownAgainItKeepsTheFocusOnTheFirstButton)
+{
+    Dialog1 *page = Dialog1::instance();
+    activate(page);
+    page->hide();
+    page->showAgain();
+    activate(page);
+    EXPECT_EQ(QApplication::focusWidget(), page->ui()->PushButton5);
+}
+
 TEST_F(FrontPageTest, OpensPlacedOnTheScreen)
 {
     Dialog1 *page = Dialog1::instance();

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -105,6 +106,10 @@ TEST_F(MenuTest, EditItemsActOnTheFocusedTextControl)
     EXPECT_EQ(field->text(), "");
     page->menuItem("EditUndo")->trigger();
     EXPECT_EQ(field->text(), "pasted");
+    // Without a selection Clear removes nothing.
+    field->setCursorPosition(0);
+    page->menuItem("EditClear")->trigger();
+    EXPECT_EQ(field->text(), "pasted");
 
     page->ui()->PushButton5->setFocus();
     EXPECT_FALSE(enabled(page, "EditPaste"));
@@ -151,27 +156,49 @@ TEST_F(AboutTest, IsPlacedCentredWithItsTopTenPixelsLower)
     EXPECT_EQ(about->pos(), QPoint(208, 246));
 }
 
-struct LinkPress {
-    int x, y;
-    const char *opens;
-};
-
 TEST_F(AboutTest, LinksOpenOnlyInsideTheirBoxes)
 {
     AboutBox *about = AboutBox::instance();
     const QString mail = "mailto:" + about->ui()->EMailText->text();
     const QString web = about->ui()->WebText->text();
-    const LinkPress presses[] = {
-        {367, 185, ""},  {400, 179, ""},  {471, 192, "mail"}, {368, 180, "mail"}, {472, 185, ""},
-        {400, 193, ""},  {367, 210, ""},  {568, 217, "web"},  {400, 210, "web"},  {569, 210, ""},
-        {320, 130, ""},  {100, 100, ""},
+    // A link's left and top edges are outside it, its right and bottom edges inside.
+    const QRect m = about->ui()->EMailText->geometry();
+    const QRect w = about->ui()->WebText->geometry();
+    const struct {
+        QPoint at;
+        QString opens;
+    } presses[] = {
+        {{m.left(), m.top() + 5}, ""},
+        {{m.left() + 20, m.top()}, ""},
+        {{m.left() + m.width(), m.top() + m.height()}, mail},
+        {{m.left() + 1, m.top() + 1}, mail},
+        {{m.left() + m.width() + 1, m.top() + 5}, ""},
+        {{m.left() + 20, m.top() + m.height() + 1}, ""},
+        {{w.left(), w.top() + 5}, ""},
+        {{w.left() + w.width(), w.top() + w.height()}, web},
+        {{w.left() + 20, w.top() + 5}, web},
+        {{w.left() + w.width() + 1, w.top() + 5}, ""},
+        {{320, 130}, ""},
+        {{100, 100}, ""},
     };
-    for (const LinkPress &press : presses) {
-        SCOPED_TRACE(testing::Message() << press.x << "," << press.y);
+    for (const auto &press : presses) {
+        SCOPED_TRACE(testing::Message() << press.at.x() << "," << press.at.y());
         dialogs.openedAddresses.clear();
-        EXPECT_FALSE(about->Event_MouseDown(press.x, press.y));
-        const QString expected = QString(press.opens) == "mail" ? mail : QString(press.opens) == "web" ? web : "";
-        EXPECT_EQ(dialogs.openedAddresses, expected.isEmpty() ? QStringList{} : QStringList{expected});
+        EXPECT_FALSE(about->Event_MouseDown(press.at.x(), press.at.y()));
+        EXPECT_EQ(dialogs.openedAddresses, press.opens.isEmpty() ? QStringList{} : QStringList{press.opens});
+    }
+}
+
+TEST_F(AboutTest, TheContactTextsFitTheirBoxes)
+{
+    AboutBox *about = AboutBox::instance();
+    for (QLabel *label : {about->ui()->StaticText6, about->ui()->StaticText4, about->ui()->StaticText3,
+                          about->ui()->StaticText2, about->ui()->StaticText7, about->ui()->StaticText1,
+                          about->ui()->EMailText, about->ui()->WebText}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        const QSize needed = label->fontMetrics().size(Qt::TextSingleLine, label->text());
+        EXPECT_LE(needed.width(), label->width());
+        EXPECT_LE(needed.height(), label->height());
     }
 }
 

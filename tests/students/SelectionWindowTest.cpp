@@ -256,6 +256,18 @@ TEST_F(SelectionTest, SteppingStopsAtTheEnds)
     }
 }
 
+TEST_F(SelectionTest, TabLeavesTheGridWithoutMovingItsSelection)
+{
+    addThreeStudents();
+    openHub();
+    SelectionWindow *grid = openGrid();
+    table()->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), table());
+    QTest::keyClick(table(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), grid->ui()->PushButton1);
+    EXPECT_EQ(grid->listIndex(), 0);
+}
+
 TEST_F(SelectionTest, CloseAndEscapeLeaveTheHubsStudent)
 {
     const bool byEscape[] = {false, true};
