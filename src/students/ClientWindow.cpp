@@ -221,10 +221,10 @@ QString ClientWindow::nextClientID()
     return QString::number(std::max<qint64>(value + 1, 500));
 }
 
-void ClientWindow::SaveClientDatabase()
+bool ClientWindow::SaveClientDatabase()
 {
     if (!Vlrdatabase5)
-        return;
+        return false;
     if (m_ui->SelectionTable->rowCount() == 0) {
         const QString first = nextClientID();
         m_ui->IDField->setText(first.isEmpty() ? QStringLiteral("500") : first);
@@ -233,12 +233,12 @@ void ClientWindow::SaveClientDatabase()
     auto stored = Vlrdatabase5->select(kOneStudent, {m_ui->IDField->text()});
     if (!stored) {
         Dialogs::current().message(QStringLiteral("The student could not be read from the database."));
-        return;
+        return false;
     }
     const bool found = !stored->eof() && !stored->field(QStringLiteral("ClientID")).isEmpty();
     const bool named = !m_ui->LastNameField->text().isEmpty();
     if (found && named)
-        return;
+        return true;
 
     if (!found && named) {
         // The fields' texts as they stand: nothing trimmed or checked.
@@ -260,7 +260,7 @@ void ClientWindow::SaveClientDatabase()
         if (!Vlrdatabase5->insertRecord(QStringLiteral("ClientDB"), student)) {
             // The page keeps the typed student, so nothing is lost.
             Dialogs::current().message(QStringLiteral("The new student could not be saved to the database."));
-            return;
+            return false;
         }
     } else if (!found) {
         Dialogs::current().message(QStringLiteral("Every Record must have a valid Lastname"));
@@ -268,6 +268,7 @@ void ClientWindow::SaveClientDatabase()
     Vlrdatabase5->commit();
     // The fields keep showing the student while the list has no row selected.
     fillList();
+    return true;
 }
 
 // ---- Saving a field when it is left ----
@@ -406,7 +407,8 @@ QString ClientWindow::CheckDate(const QString &text)
 
 void ClientWindow::PrevButton_Action()
 {
-    SaveClientDatabase();
+    if (!SaveClientDatabase())
+        return;
     const int row = listIndex();
     if (row > 0)
         setListIndex(row - 1);
@@ -414,7 +416,8 @@ void ClientWindow::PrevButton_Action()
 
 void ClientWindow::NextButton_Action()
 {
-    SaveClientDatabase();
+    if (!SaveClientDatabase())
+        return;
     const int row = listIndex();
     const int count = m_ui->SelectionTable->rowCount();
     if (row < 0) {
@@ -427,7 +430,8 @@ void ClientWindow::NextButton_Action()
 
 void ClientWindow::NewClientButton_Action()
 {
-    SaveClientDatabase();
+    if (!SaveClientDatabase())
+        return;
     const QString number = nextClientID();
     if (number.isEmpty()) {
         Dialogs::current().message(QStringLiteral("The next student number could not be read from the database."));
@@ -461,7 +465,8 @@ void ClientWindow::DeleteClientButton_Action()
 
 void ClientWindow::FindButton_Action()
 {
-    SaveClientDatabase();
+    if (!SaveClientDatabase())
+        return;
     FindDialog *find = FindDialog::instance();
     find->showInFront();
     find->ui()->FindField->setFocus();
@@ -469,7 +474,8 @@ void ClientWindow::FindButton_Action()
 
 void ClientWindow::CloseButton1_Action()
 {
-    SaveClientDatabase();
+    if (!SaveClientDatabase())
+        return;
     // The invoice list and the ledger page close with the hub, but only
     // where they are open; none is opened just to be closed.
     QPointer<Dialog1> front = Dialog1::ifOpen();
@@ -493,7 +499,8 @@ bool ClientWindow::refuseWithoutStudent()
 
 void ClientWindow::GotodateBttn_Action()
 {
-    SaveClientDatabase();
+    if (!SaveClientDatabase())
+        return;
     // The diary opens here at the student's appointment date.
 }
 
@@ -503,13 +510,15 @@ void ClientWindow::InvNewBtt_Action()
     moveCaret(m_ui->CommentsField);
     if (refuseWithoutStudent())
         return;
-    SaveClientDatabase();
+    if (!SaveClientDatabase())
+        return;
     // The invoice form opens here, filled in for the student.
 }
 
 void ClientWindow::InvSelClntbttn11_Action()
 {
-    SaveClientDatabase();
+    if (!SaveClientDatabase())
+        return;
     // The invoice list opens here with the student's invoices.
 }
 
@@ -518,7 +527,8 @@ void ClientWindow::Attenbut_Action()
     if (refuseWithoutStudent())
         return;
     // The ledger page opens here, before the save; the hub hides after it.
-    SaveClientDatabase();
+    if (!SaveClientDatabase())
+        return;
 }
 
 void ClientWindow::Incomebttn_Action()
@@ -526,7 +536,8 @@ void ClientWindow::Incomebttn_Action()
     if (refuseWithoutStudent())
         return;
     // The income page opens here, before the save; the hub hides after it.
-    SaveClientDatabase();
+    if (!SaveClientDatabase())
+        return;
 }
 
 void ClientWindow::Schedbttn_Action()
@@ -534,7 +545,8 @@ void ClientWindow::Schedbttn_Action()
     if (refuseWithoutStudent())
         return;
     // The diary opens here, before the save.
-    SaveClientDatabase();
+    if (!SaveClientDatabase())
+        return;
 }
 
 void ClientWindow::Invoicebttn_Action()
@@ -542,12 +554,14 @@ void ClientWindow::Invoicebttn_Action()
     if (refuseWithoutStudent())
         return;
     // The invoice list opens here, before the save; the hub hides after it.
-    SaveClientDatabase();
+    if (!SaveClientDatabase())
+        return;
 }
 
 void ClientWindow::ClinetAppoint_Action()
 {
-    SaveClientDatabase();
+    if (!SaveClientDatabase())
+        return;
     // The appointment pick list takes the hidden list's selected row here.
     if (AcceptableNumber)
         SaveClientDatabase();
@@ -558,13 +572,15 @@ void ClientWindow::ClntBillbtt_Action()
 {
     if (refuseWithoutStudent())
         return;
-    SaveClientDatabase();
+    if (!SaveClientDatabase())
+        return;
     BillingDetails::instance()->showInFront();
 }
 
 void ClientWindow::AtaGlancebttn_Action()
 {
-    SaveClientDatabase();
+    if (!SaveClientDatabase())
+        return;
     SelectionWindow *overview = SelectionWindow::instance();
     overview->setListIndex(0);
     overview->showInFront();

@@ -31,7 +31,9 @@ public:
     // Stores the shown student when no row carries its number yet (refusing a
     // student without a last name), then reads the hidden list again with no
     // row selected. A stored student with a last name is left alone.
-    void SaveClientDatabase();
+    // False only when the database could not be read or written: the typed
+    // student is then still on the page, and the caller stops.
+    bool SaveClientDatabase();
 
     // The date of birth check of this page; sets Valid.
     QString CheckDate(const QString &text);

@@ -206,6 +206,35 @@ TEST_F(HubPageTest, NewStudentIsStoredWithEveryFieldAndTheListIsReadAgain)
     EXPECT_EQ(ui()->LastNameField->text(), "Brown");
 }
 
+TEST_F(HubPageTest, AFailedStoreKeepsTheTypedStudentOnThePage)
+{
+    addStudent("500", "Miller");
+    openHub();
+    // The database refuses every new student from here on.
+    file().exec("CREATE TRIGGER refuse BEFORE INSERT ON ClientDB BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    press(ui()->NewClientButton);
+    typeOver(ui()->LastNameField, "Brown");
+    tabOut(ui()->LastNameField);
+
+    for (QPushButton *button : {ui()->NextButton, ui()->PrevButton,
+                                    ui()->NewClientButton, ui()->FindButton, ui()->CloseButton1}) {
+        SCOPED_TRACE(button->text().toStdString());
+        dialogs.messages.clear();
+        press(button);
+        EXPECT_EQ(dialogs.messages, QStringList{"The new student could not be saved to the database."});
+        ASSERT_NE(ClientWindow::ifOpen(), nullptr);
+        EXPECT_TRUE(ClientWindow::ifOpen()->isVisible());
+        EXPECT_EQ(shownId(), "501");
+        EXPECT_EQ(ui()->LastNameField->text(), "Brown");
+    }
+    EXPECT_EQ(count("ClientDB"), 1);
+
+    // Once the database takes it again, the same student is stored.
+    file().exec("DROP TRIGGER refuse;");
+    press(ui()->NextButton);
+    EXPECT_EQ(stored("LastName", "501"), "Brown");
+}
+
 TEST_F(HubPageTest, NewStudentWithoutALastNameIsRefused)
 {
     openHub();
