@@ -235,6 +235,18 @@ TEST_F(HubPageTest, AFailedStoreKeepsTheTypedStudentOnThePage)
     EXPECT_EQ(stored("LastName", "501"), "Brown");
 }
 
+TEST_F(HubPageTest, AFieldBeingEditedIsSavedWhenThePageClosesAnyWay)
+{
+    addStudent("500", "Miller");
+    openHub();
+    typeOver(ui()->StreetNameField, "7 Quit Lane");
+    ASSERT_TRUE(ui()->StreetNameField->hasFocus());
+    // The program's quit closes every window without moving the focus first.
+    ClientWindow::ifOpen()->close();
+    settle();
+    EXPECT_EQ(stored("StreetName", "500"), "7 Quit Lane");
+}
+
 TEST_F(HubPageTest, NewStudentWithoutALastNameIsRefused)
 {
     openHub();
