@@ -10,7 +10,6 @@
 #include "ui_ClientWindow.h"
 
 #include <QAction>
-#include <QFocusEvent>
 #include <QLocale>
 
 namespace velmora {
@@ -44,29 +43,17 @@ BillingDetails::BillingDetails() : m_ui(std::make_unique<Ui::BillingDetailsForm>
     // The date line shows the day the page was opened on.
     m_ui->StaticText21->setText(QLocale().toString(Clock::current().today(), QLocale::LongFormat));
 
-    m_fields = {
-        {m_ui->BillLastnameFld, &BillingDetails::BillLastnameFld_LostFocus},
-        {m_ui->StreetNameField, &BillingDetails::StreetNameField_LostFocus},
-        {m_ui->SuburbField, &BillingDetails::SuburbField_LostFocus},
-        {m_ui->ZipField, &BillingDetails::ZipField_LostFocus},
-        {m_ui->CityField, &BillingDetails::CityField_LostFocus},
-        {m_ui->EMailField, &BillingDetails::EMailField_LostFocus},
-        {m_ui->FaxField, &BillingDetails::FaxField_LostFocus},
-        {m_ui->PhoneHomeField, &BillingDetails::PhoneHomeField_LostFocus},
-        {m_ui->PhoneWorkField, &BillingDetails::PhoneWorkField_LostFocus},
-        {m_ui->CommentsField, &BillingDetails::CommentsField_LostFocus},
-        {m_ui->BillFirstnamefld, &BillingDetails::BillFirstnamefld_LostFocus},
-    };
-    for (const BillingField &entry : m_fields) {
-        entry.field->installEventFilter(this);
-        // Text that arrives without a key (Edit > Paste, a drop) is an edit too.
-        if (auto *line = qobject_cast<QLineEdit *>(entry.field))
-            connect(line, &QLineEdit::textEdited, this, [this] { TextChanged = true; });
-    }
-    connect(m_ui->CommentsField, &QTextEdit::textChanged, this, [this] {
-        if (!m_loading)
-            TextChanged = true;
-    });
+    m_watcher.watch(m_ui->BillLastnameFld, [this] { BillLastnameFld_LostFocus(); });
+    m_watcher.watch(m_ui->StreetNameField, [this] { StreetNameField_LostFocus(); });
+    m_watcher.watch(m_ui->SuburbField, [this] { SuburbField_LostFocus(); });
+    m_watcher.watch(m_ui->ZipField, [this] { ZipField_LostFocus(); });
+    m_watcher.watch(m_ui->CityField, [this] { CityField_LostFocus(); });
+    m_watcher.watch(m_ui->EMailField, [this] { EMailField_LostFocus(); });
+    m_watcher.watch(m_ui->FaxField, [this] { FaxField_LostFocus(); });
+    m_watcher.watch(m_ui->PhoneHomeField, [this] { PhoneHomeField_LostFocus(); });
+    m_watcher.watch(m_ui->PhoneWorkField, [this] { PhoneWorkField_LostFocus(); });
+    m_watcher.watch(m_ui->CommentsField, [this] { CommentsField_LostFocus(); });
+    m_watcher.watch(m_ui->BillFirstnamefld, [this] { BillFirstnamefld_LostFocus(); });
     // The student's name line is for orientation only: nothing keeps an edit of it.
 
     connect(m_ui->CloseButton1, &QPushButton::clicked, this, [this] {
@@ -76,13 +63,7 @@ BillingDetails::BillingDetails() : m_ui(std::make_unique<Ui::BillingDetailsForm>
     });
 }
 
-BillingDetails::~BillingDetails()
-{
-    // The fields outlive this part of the page while Qt takes it down; no
-    // focus change may reach the filter then.
-    for (const BillingField &entry : m_fields)
-        entry.field->removeEventFilter(this);
-}
+BillingDetails::~BillingDetails() = default;
 
 void BillingDetails::Event_Open()
 {
@@ -96,7 +77,7 @@ void BillingDetails::Event_Open()
     if (!student || student->eof())
         return; // a student not stored: every field stays empty
     // Showing the stored contact is not an edit: TextChanged stays as it is.
-    m_loading = true;
+    const FieldWatcher::Loading loading(m_watcher);
     m_ui->IDField->setText(student->field(QStringLiteral("ClientID")));
     m_ui->BillFirstnamefld->setText(student->field(QStringLiteral("BillFirstName")));
     m_ui->BillLastnameFld->setText(student->field(QStringLiteral("BillLastName")));
@@ -109,7 +90,6 @@ void BillingDetails::Event_Open()
     m_ui->PhoneHomeField->setText(student->field(QStringLiteral("BillPhoneHome")));
     m_ui->PhoneWorkField->setText(student->field(QStringLiteral("BillPhoneWork")));
     m_ui->CommentsField->setPlainText(student->field(QStringLiteral("BillComments")));
-    m_loading = false;
 }
 
 void BillingDetails::Event_Close()
@@ -131,41 +111,9 @@ void BillingDetails::Event_EnableMenuItems()
 
 // ---- Saving a field when it is left ----
 
-bool BillingDetails::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        if (billingField(watched))
-            TextChanged = true; // every key counts, and goes on to the field
-    } else if (event->type() == QEvent::FocusOut) {
-        // A context menu or an open menu is not leaving the field: its Paste comes back to it.
-        if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
-            if (const BillingField *entry = billingField(watched))
-                (this->*entry->leave)();
-    }
-    return Window::eventFilter(watched, event);
-}
-
-const BillingDetails::BillingField *BillingDetails::billingField(const QObject *widget) const
-{
-    for (const BillingField &entry : m_fields)
-        if (entry.field == widget)
-            return &entry;
-    return nullptr;
-}
-
 void BillingDetails::leaveFocusedField()
 {
-    QWidget *from = focusWidget();
-    const BillingField *entry = billingField(from);
-    if (!entry)
-        return;
-    if (from->hasFocus()) {
-        from->clearFocus(); // the focus-out runs the save
-    } else {
-        // In a window that is not active no focus event arrives.
-        from->clearFocus();
-        (this->*entry->leave)();
-    }
+    m_watcher.leaveFocused();
 }
 
 void BillingDetails::storeField(const QString &column, const QString &value)

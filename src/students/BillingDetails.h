@@ -4,10 +4,10 @@
 // field writes itself into its column when it is left, once the user has
 // edited any of the page's billing fields.
 
+#include "platform/FieldWatcher.h"
 #include "platform/Window.h"
 
 #include <memory>
-#include <vector>
 
 namespace Ui {
 class BillingDetailsForm;
@@ -51,23 +51,13 @@ public:
     // (typed, pasted or dropped); never cleared while the page exists.
     bool TextChanged = false;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    using Handler = void (BillingDetails::*)();
-    struct BillingField {
-        QWidget *field;
-        Handler leave;
-    };
-
-    const BillingField *billingField(const QObject *widget) const;
     // Writes one billing column of the student the page was opened for.
     void storeField(const QString &column, const QString &value);
 
     std::unique_ptr<Ui::BillingDetailsForm> m_ui;
-    std::vector<BillingField> m_fields;
-    bool m_loading = false;
+    // Last, so it is gone before the fields are taken down.
+    FieldWatcher m_watcher{TextChanged};
 };
 
 } // namespace velmora

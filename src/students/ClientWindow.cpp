@@ -19,7 +19,6 @@
 #include "ui_FindDialog.h"
 
 #include <QAction>
-#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPointer>
@@ -60,30 +59,18 @@ ClientWindow::ClientWindow() : m_ui(std::make_unique<Ui::ClientWindowForm>())
     list->hide();
     connect(list, &QTableWidget::itemSelectionChanged, this, &ClientWindow::SelectionTable_Change);
 
-    m_fields = {
-        {m_ui->LastNameField, &ClientWindow::LastNameField_LostFocus},
-        {m_ui->FirstNameField, &ClientWindow::FirstNameField_LostFocus},
-        {m_ui->StreetNameField, &ClientWindow::StreetNameField_LostFocus},
-        {m_ui->SuburbField, &ClientWindow::SuburbField_LostFocus},
-        {m_ui->ZipField, &ClientWindow::ZipField_LostFocus},
-        {m_ui->CityField, &ClientWindow::CityField_LostFocus},
-        {m_ui->EMailField, &ClientWindow::EMailField_LostFocus},
-        {m_ui->FaxField, &ClientWindow::FaxField_LostFocus},
-        {m_ui->PhoneHomeField, &ClientWindow::PhoneHomeField_LostFocus},
-        {m_ui->PhoneWorkField, &ClientWindow::PhoneWorkField_LostFocus},
-        {m_ui->DOBField, &ClientWindow::DOBField_LostFocus},
-        {m_ui->CommentsField, &ClientWindow::CommentsField_LostFocus},
-    };
-    for (const EditableField &entry : m_fields) {
-        entry.field->installEventFilter(this);
-        // Text that arrives without a key (Edit > Paste, a drop) is an edit too.
-        if (auto *line = qobject_cast<QLineEdit *>(entry.field))
-            connect(line, &QLineEdit::textEdited, this, [this] { TextChanged = true; });
-    }
-    connect(m_ui->CommentsField, &QTextEdit::textChanged, this, [this] {
-        if (!m_loading)
-            TextChanged = true;
-    });
+    m_watcher.watch(m_ui->LastNameField, [this] { LastNameField_LostFocus(); });
+    m_watcher.watch(m_ui->FirstNameField, [this] { FirstNameField_LostFocus(); });
+    m_watcher.watch(m_ui->StreetNameField, [this] { StreetNameField_LostFocus(); });
+    m_watcher.watch(m_ui->SuburbField, [this] { SuburbField_LostFocus(); });
+    m_watcher.watch(m_ui->ZipField, [this] { ZipField_LostFocus(); });
+    m_watcher.watch(m_ui->CityField, [this] { CityField_LostFocus(); });
+    m_watcher.watch(m_ui->EMailField, [this] { EMailField_LostFocus(); });
+    m_watcher.watch(m_ui->FaxField, [this] { FaxField_LostFocus(); });
+    m_watcher.watch(m_ui->PhoneHomeField, [this] { PhoneHomeField_LostFocus(); });
+    m_watcher.watch(m_ui->PhoneWorkField, [this] { PhoneWorkField_LostFocus(); });
+    m_watcher.watch(m_ui->DOBField, [this] { DOBField_LostFocus(); });
+    m_watcher.watch(m_ui->CommentsField, [this] { CommentsField_LostFocus(); });
     // The appointment field is the diary's to write; nothing it does reaches the table.
 
     wireButton(m_ui->PrevButton, &ClientWindow::PrevButton_Action);
@@ -104,13 +91,7 @@ ClientWindow::ClientWindow() : m_ui(std::make_unique<Ui::ClientWindowForm>())
     wireButton(m_ui->AtaGlancebttn, &ClientWindow::AtaGlancebttn_Action);
 }
 
-ClientWindow::~ClientWindow()
-{
-    // The fields outlive this part of the page while Qt takes it down; no
-    // focus change may reach the filter then.
-    for (const EditableField &entry : m_fields)
-        entry.field->removeEventFilter(this);
-}
+ClientWindow::~ClientWindow() = default;
 
 void ClientWindow::wireButton(QAbstractButton *button, Handler action)
 {
@@ -176,7 +157,7 @@ void ClientWindow::loadStudent(const QString &clientId)
     if (!student || student->eof())
         return; // the fields keep what they show
     // Showing a student is not an edit: it leaves TextChanged as it is.
-    m_loading = true;
+    const FieldWatcher::Loading loading(m_watcher);
     m_ui->FirstNameField->setText(student->field(QStringLiteral("FirstName")));
     m_ui->LastNameField->setText(student->field(QStringLiteral("LastName")));
     m_ui->StreetNameField->setText(student->field(QStringLiteral("StreetName")));
@@ -194,7 +175,6 @@ void ClientWindow::loadStudent(const QString &clientId)
     // A long text shows from its start.
     for (QLineEdit *line : content()->findChildren<QLineEdit *>())
         line->setCursorPosition(0);
-    m_loading = false;
 }
 
 // ---- Storing a new student ----
@@ -273,40 +253,9 @@ bool ClientWindow::SaveClientDatabase()
 
 // ---- Saving a field when it is left ----
 
-bool ClientWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        if (editableField(watched))
-            TextChanged = true; // every key counts, and goes on to the field
-    } else if (event->type() == QEvent::FocusOut) {
-        // A context menu or an open menu is not leaving the field: its Paste comes back to it.
-        if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
-            if (const EditableField *entry = editableField(watched))
-                (this->*entry->leave)();
-    }
-    return Window::eventFilter(watched, event);
-}
-
-const ClientWindow::EditableField *ClientWindow::editableField(const QObject *widget) const
-{
-    for (const EditableField &entry : m_fields)
-        if (entry.field == widget)
-            return &entry;
-    return nullptr;
-}
-
 void ClientWindow::leaveFocusedField()
 {
-    QWidget *from = focusWidget();
-    const EditableField *entry = editableField(from);
-    if (!entry)
-        return;
-    if (from->hasFocus()) {
-        from->clearFocus(); // the focus-out runs the save
-    } else {
-        from->clearFocus();
-        (this->*entry->leave)();
-    }
+    m_watcher.leaveFocused();
 }
 
 void ClientWindow::moveCaret(QWidget *to)
@@ -315,8 +264,7 @@ void ClientWindow::moveCaret(QWidget *to)
     const bool focusEventsArrive = isActiveWindow();
     to->setFocus(Qt::OtherFocusReason);
     if (!focusEventsArrive && from && from != to)
-        if (const EditableField *entry = editableField(from))
-            (this->*entry->leave)();
+        m_watcher.leave(from);
 }
 
 void ClientWindow::saveField(const QString &column, const QString &value)
@@ -440,14 +388,15 @@ void ClientWindow::NewClientButton_Action()
     // The new number goes in first, so whatever leaves a field from here on
     // writes to a number that has no row, never into the student shown before.
     m_ui->IDField->setText(number);
-    m_loading = true;
-    for (QLineEdit *field : {m_ui->FirstNameField, m_ui->LastNameField, m_ui->StreetNameField, m_ui->SuburbField,
-                             m_ui->CityField, m_ui->ZipField, m_ui->PhoneHomeField, m_ui->PhoneWorkField,
-                             m_ui->EMailField, m_ui->FaxField, m_ui->DOBField})
-        field->clear();
-    m_ui->CommentsField->clear();
-    m_ui->apptfield->clear();
-    m_loading = false;
+    {
+        const FieldWatcher::Loading loading(m_watcher);
+        for (QLineEdit *field : {m_ui->FirstNameField, m_ui->LastNameField, m_ui->StreetNameField,
+                                 m_ui->SuburbField, m_ui->CityField, m_ui->ZipField, m_ui->PhoneHomeField,
+                                 m_ui->PhoneWorkField, m_ui->EMailField, m_ui->FaxField, m_ui->DOBField})
+            field->clear();
+        m_ui->CommentsField->clear();
+        m_ui->apptfield->clear();
+    }
     moveCaret(m_ui->LastNameField);
 }
 

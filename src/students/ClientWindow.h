@@ -5,10 +5,10 @@
 // when it is left; the page's buttons step, add, find and delete students and
 // open the other pages for the student shown.
 
+#include "platform/FieldWatcher.h"
 #include "platform/Window.h"
 
 #include <memory>
-#include <vector>
 
 class QAbstractButton;
 
@@ -104,15 +104,8 @@ public:
     // The verdict of the latest CheckDate.
     bool Valid = false;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     using Handler = void (ClientWindow::*)();
-    struct EditableField {
-        QWidget *field;
-        Handler leave;
-    };
 
     void fillList();
     void loadStudent(const QString &clientId);
@@ -122,14 +115,13 @@ private:
     // Moves the caret as the page's actions do; in a window that is not
     // active no focus event arrives, so the field left saves itself here.
     void moveCaret(QWidget *to);
-    const EditableField *editableField(const QObject *widget) const;
     // True (after the notice) when no student is shown.
     bool refuseWithoutStudent();
     void wireButton(QAbstractButton *button, Handler action);
 
     std::unique_ptr<Ui::ClientWindowForm> m_ui;
-    std::vector<EditableField> m_fields;
-    bool m_loading = false;
+    // Last, so it is gone before the fields are taken down.
+    FieldWatcher m_watcher{TextChanged};
 };
 
 } // namespace velmora
