@@ -476,8 +476,7 @@ void ClientWindow::Attenbut_Action()
     if (refuseWithoutStudent())
         return;
     // The ledger page opens here, before the save; the hub hides after it.
-    if (!SaveClientDatabase())
-        return;
+    SaveClientDatabase();
 }
 
 void ClientWindow::Incomebttn_Action()
@@ -485,8 +484,7 @@ void ClientWindow::Incomebttn_Action()
     if (refuseWithoutStudent())
         return;
     // The income page opens here, before the save; the hub hides after it.
-    if (!SaveClientDatabase())
-        return;
+    SaveClientDatabase();
 }
 
 void ClientWindow::Schedbttn_Action()
@@ -494,8 +492,7 @@ void ClientWindow::Schedbttn_Action()
     if (refuseWithoutStudent())
         return;
     // The diary opens here, before the save.
-    if (!SaveClientDatabase())
-        return;
+    SaveClientDatabase();
 }
 
 void ClientWindow::Invoicebttn_Action()
@@ -503,8 +500,7 @@ void ClientWindow::Invoicebttn_Action()
     if (refuseWithoutStudent())
         return;
     // The invoice list opens here, before the save; the hub hides after it.
-    if (!SaveClientDatabase())
-        return;
+    SaveClientDatabase();
 }
 
 void ClientWindow::ClinetAppoint_Action()
