@@ -1,6 +1,7 @@
 #include "common/DateText.h"
 
 #include "common/Numbers.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 
 #include <QStringList>
@@ -64,6 +65,16 @@ CheckMessages messagesOf(DateCheck page)
     return allSame(format + "eg. 1-Jan-2010 is an acceptable date (DD-MMM-YYYY)", true);
 }
 
+bool allDigits(const QString &part)
+{
+    if (part.isEmpty())
+        return false;
+    for (const QChar c : part)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
 } // namespace
 
 QString CheckDate(const QString &text, bool &valid, DateCheck page)
@@ -83,11 +94,14 @@ QString CheckDate(const QString &text, bool &valid, DateCheck page)
         return QString();
     }
 
-    // The parts are used as typed: blanks are not trimmed.
+    // The parts are used as typed: blanks are not trimmed, and a day or a
+    // year is digits only (no sign, point or exponent).
     const QStringList parts = text.split('-');
     if (parts.size() != 3)
         return refuse(messages.parts);
-    const double day = Val(parts[0]);
+    if (!allDigits(parts[0]))
+        return refuse(messages.day);
+    const int day = parts[0].toInt();
     if (day > 31 || day < 1)
         return refuse(messages.day);
     const int month = ConvertMonth(parts[1]);
@@ -96,14 +110,25 @@ QString CheckDate(const QString &text, bool &valid, DateCheck page)
     QString year = parts[2];
     if (year.size() > 4)
         return refuse(messages.yearLength);
-    if (year.size() == 2) {
-        const double value = Val(year);
-        year = wholeNumberText(std::trunc(value) + (value < 11 ? 2000 : 1900));
-    }
-    const double yearValue = Val(year);
+    if (!allDigits(year))
+        return refuse(messages.yearRange);
+    if (year.size() == 2)
+        year = QString::number(widenedYear(year.toInt()));
+    const int yearValue = year.toInt();
     if (yearValue < 1900 || yearValue > 2500)
         return refuse(messages.yearRange);
+    // A day the month does not have (31-Feb) is no date.
+    if (!QDate(yearValue, month, day).isValid())
+        return refuse(messages.day);
     return parts[0] + '-' + kMonths[size_t(month - 1)] + '-' + year;
+}
+
+int widenedYear(int twoDigits)
+{
+    // The century that puts the year at most ten years after today: a
+    // teacher types this year's dates and dates of birth with two digits.
+    const int inThisCentury = 2000 + twoDigits;
+    return inThisCentury <= Clock::current().today().year() + 10 ? inThisCentury : 1900 + twoDigits;
 }
 
 QString ConvertDateToString(int day, int month, int year)

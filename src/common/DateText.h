@@ -24,13 +24,18 @@ enum class DateCheck {
     InvoiceListPaid, // an edited Date Paid cell of the invoice list: an empty cell is refused
 };
 
-// Tests typed date text. Accepted: the day as typed (1 to 31, any month),
-// the month name in its stored spelling, a two-digit year widened
-// (00-10 to 2000-2010, 11-99 to 1911-1999), the year from 1900 to 2500.
+// Tests typed date text. Accepted: a real calendar date of the day as typed
+// (digits, 1 to 31, a leading zero kept), the month name in any letter case
+// written in its stored spelling, and the year in digits from 1900 to 2500,
+// a two-digit year widened by widenedYear.
 // Refused: the page's message is shown, `valid` becomes false and the text
 // comes back unchanged. An empty text comes back empty; whether it is valid
 // (and silent) depends on the page.
 QString CheckDate(const QString &text, bool &valid, DateCheck page);
+
+// A two-digit year yy is 20yy when that is at most ten years after today,
+// else 19yy: with today in 2026, 25 is 2025 and 85 is 1985.
+int widenedYear(int twoDigits);
 
 // The date text of a calendar date: 25, 12, 2009 give "25-Dec-2009".
 QString ConvertDateToString(int day, int month, int year);

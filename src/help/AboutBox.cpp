@@ -3,7 +3,8 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Screen.h"
-#include "shell/App.h"
+#include "common/Application.h"
+#include "common/Pictures.h"
 #include "ui_AboutBox.h"
 
 namespace velmora {

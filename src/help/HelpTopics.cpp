@@ -1,6 +1,6 @@
 #include "help/HelpTopics.h"
 
-#include "shell/App.h"
+#include "common/Application.h"
 
 namespace velmora::help {
 

@@ -2,7 +2,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Screen.h"
-#include "shell/App.h"
+#include "common/Application.h"
 #include "ui_HelpWindow.h"
 
 #include <QApplication>
@@ -83,11 +83,14 @@ QColor callerHelpAreaColour(int code)
 HelpWindow::HelpWindow() : m_ui(std::make_unique<Ui::HelpWindowForm>())
 {
     m_ui->setupUi(content());
-    setWindowTitle(QStringLiteral(" "));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
-    setWindowModality(Qt::ApplicationModal);
-    setStyleSheet(QStringLiteral("QMainWindow, #content { background: white; }"));
-    setContentSize(kDesignWidth, kDesignHeight, true);
+    setUp({.title = QStringLiteral(" "),
+           .width = kDesignWidth,
+           .height = kDesignHeight,
+           .kind = WindowKind::MovableModal,
+           .resizable = true,
+           .modal = true,
+           .menuBar = false,
+           .placeBelow = std::nullopt});
     content()->setMaximumSize(kLargestSide, kLargestSide);
     resize(kDesignWidth, kDesignHeight);
 

@@ -3,6 +3,7 @@
 // that page's basic help or its tutorial step, under a heading in the colour
 // of the page's help area.
 
+#include "common/Colours.h"
 #include "help/HelpTopics.h"
 #include "platform/Window.h"
 
@@ -27,7 +28,7 @@ class HelpWindow : public Window, public SingleInstance<HelpWindow> {
     Q_OBJECT
 public:
     // The heading's colour when no open page lends its own.
-    static inline const QColor kDesignColour = QColor(0xCC, 0x33, 0x00);
+    static inline const QColor kDesignColour = kHelpHeadingRed;
 
     HelpWindow();
     ~HelpWindow() override;

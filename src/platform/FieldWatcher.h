@@ -1,9 +1,13 @@
 #pragma once
 // Saving a field when it is left, for the pages whose fields write
-// themselves: the watcher sees every key, paste or drop in its fields, sets
-// the page's edited flag, and runs a field's leave handler when the focus
-// leaves it. A context menu or an open menu is not leaving: its Paste comes
-// back to the field.
+// themselves: the watcher sees every key in its fields and every change of
+// their text that the page did not make itself (typing, paste, drop, an input
+// method or an accessibility tool), sets the page's edited flag, marks the
+// field unsaved, and runs a field's leave handler when the focus leaves it.
+// A context menu or an open menu is not leaving (its Paste comes back to the
+// field), nor is a switch to another window: nothing is saved twice for it,
+// and what was typed is saved when the page steps, closes or the program
+// quits (saveUnsaved).
 
 #include <QObject>
 #include <QPointer>
@@ -28,6 +32,14 @@ public:
     // Runs the leave handler of a watched field, as leaving it would; for an
     // unwatched one nothing happens.
     void leave(const QObject *field);
+
+    // A field is unsaved from the user's first change of its text until the
+    // page says it was kept; a failed save leaves it unsaved.
+    bool isUnsaved(const QObject *field) const;
+    void setUnsaved(const QObject *field, bool unsaved);
+    // Runs the leave handler of every field still unsaved, as the page's own
+    // store does first; true when none is left unsaved afterwards.
+    bool saveUnsaved();
 
     // Runs the leave of the watched field that has its window's focus, so
     // what was typed is stored before the page acts or closes. In a window
@@ -57,8 +69,11 @@ private:
     struct Field {
         QPointer<QWidget> widget;
         std::function<void()> leave;
+        bool unsaved = false;
     };
     const Field *find(const QObject *widget) const;
+    Field *find(const QObject *widget);
+    void edited(const QObject *field);
 
     bool &m_edited;
     bool m_loading = false;

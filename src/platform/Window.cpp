@@ -2,11 +2,17 @@
 
 #include "platform/MenuBar.h"
 
+#include "platform/Screen.h"
+
+#include <QAction>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
+
+#include <limits>
 
 namespace velmora {
 
@@ -15,6 +21,45 @@ Window::Window(QWidget *parent) : QMainWindow(parent), m_content(new QWidget(thi
     setAttribute(Qt::WA_DeleteOnClose);
     m_content->setObjectName(QStringLiteral("content"));
     setCentralWidget(m_content);
+}
+
+void Window::setUp(const PageSetup &setup)
+{
+    setWindowTitle(setup.title);
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | setup.extraButtons;
+    switch (setup.kind) {
+    case WindowKind::Document:
+        flags |= Qt::Window | Qt::WindowMinimizeButtonHint;
+        break;
+    case WindowKind::MovableModal:
+        flags |= Qt::Dialog | Qt::WindowMinimizeButtonHint;
+        break;
+    case WindowKind::Modal:
+        flags |= Qt::Dialog;
+        break;
+    }
+    setWindowFlags(flags);
+    if (setup.modal)
+        setWindowModality(Qt::ApplicationModal);
+    setStyleSheet(QStringLiteral("QMainWindow, #content { background: white; }") + setup.style);
+    if (setup.menuBar)
+        carryMenuBar();
+    m_quitEnabled = setup.quitEnabled;
+    for (QLineEdit *field : m_content->findChildren<QLineEdit *>())
+        field->setMaxLength(std::numeric_limits<int>::max());
+    setContentSize(setup.width, setup.height, setup.resizable);
+    if (setup.placeBelow)
+        placeWindow(this, *setup.placeBelow);
+}
+
+void Window::Event_EnableMenuItems()
+{
+    if (QAction *about = menuItem(QStringLiteral("AboutMenu"))) {
+        about->setEnabled(true);
+        about->setVisible(true);
+    }
+    if (QAction *quit = menuItem(QStringLiteral("FileQuit")))
+        quit->setEnabled(m_quitEnabled);
 }
 
 void Window::setContentSize(int width, int height, bool resizable)

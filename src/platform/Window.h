@@ -8,11 +8,43 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QAbstractButton;
 
 namespace velmora {
+
+// The kinds of window the pages are; none has a close box, so each page's
+// own button is the way out.
+enum class WindowKind {
+    Document,     // an ordinary window with a title and a minimise button
+    MovableModal, // a dialog with a title and a minimise button
+    Modal,        // a dialog with a title only
+};
+
+// How a page's window is set up, in one call of Window::setUp.
+struct PageSetup {
+    QString title;
+    int width = 0; // the content area, as laid out
+    int height = 0;
+    WindowKind kind = WindowKind::Document;
+    // The user may resize the window (its content size is then the first size).
+    bool resizable = false;
+    // Blocks every other window of the program while it is open.
+    bool modal = false;
+    // Carries the shared menu bar.
+    bool menuBar = true;
+    // File > Quit is enabled only on the windows that say so.
+    bool quitEnabled = false;
+    // Placed centred on the main screen, this many pixels below the exact
+    // middle; nothing keeps the window where it is.
+    std::optional<int> placeBelow = 10;
+    // Style rules added to the white page (fields, for instance).
+    QString style;
+    // Extra title bar buttons.
+    Qt::WindowFlags extraButtons = {};
+};
 
 class Window : public QMainWindow {
     Q_OBJECT
@@ -22,6 +54,12 @@ public:
     // The content area the page's form is set up in; coordinates of the
     // window events are in this area.
     QWidget *content() const { return m_content; }
+    // Sets the window up as a page: its kind, modality, content size, the
+    // white page style, the menu bar and its place. Call it once the form
+    // is set up in content(): every one-line field then takes text of any
+    // length (the toolkit would cut it at 32,767 characters).
+    void setUp(const PageSetup &setup);
+
     // Gives the window its designed content size; the window is not resizable
     // unless asked.
     void setContentSize(int width, int height, bool resizable = false);
@@ -37,8 +75,9 @@ public:
     // A press in the content area that no control took; returns whether it
     // was claimed (the pages never claim it).
     virtual bool Event_MouseDown(int x, int y);
-    // The window's own menu enabling while it is in front.
-    virtual void Event_EnableMenuItems() {}
+    // The window's own menu enabling while it is in front: About is shown
+    // and enabled, Quit as the window's setup says.
+    virtual void Event_EnableMenuItems();
 
     // The button Return presses, and the one Escape presses.
     void setDefaultButton(QAbstractButton *button);
@@ -57,6 +96,7 @@ protected:
 
 private:
     QWidget *m_content;
+    bool m_quitEnabled = false;
 };
 
 // The pages are single instances: instance() returns the open window or

@@ -6,7 +6,7 @@
 #include "platform/Screen.h"
 #include "shell/App.h"
 #include "shell/Dialog1.h"
-#include "shell/Hub.h"
+#include "shell/FrontPageDestinations.h"
 #include "ui_BackupWindow.h"
 
 #include <QDir>

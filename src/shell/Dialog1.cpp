@@ -6,7 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Screen.h"
 #include "shell/App.h"
-#include "shell/Hub.h"
+#include "shell/FrontPageDestinations.h"
 #include "ui_Dialog1.h"
 
 namespace velmora {

@@ -1,9 +1,9 @@
 #pragma once
 // The billing details page: who pays for the student the Student Details page
 // shows. The billing contact lives in the student's own ClientDB row; each
-// field writes itself into its column when it is left, once the user has
-// edited any of the page's billing fields.
+// field writes itself into its column when it is left after an edit.
 
+#include "common/FieldMap.h"
 #include "platform/FieldWatcher.h"
 #include "platform/Window.h"
 
@@ -23,7 +23,6 @@ public:
 
     void Event_Open() override;
     void Event_Close() override;
-    void Event_EnableMenuItems() override;
 
     // Runs the leave-save of the billing field being edited, so what was
     // typed is stored before the page acts or closes.
@@ -45,17 +44,17 @@ public:
     // "Save and Close".
     void CloseButton1_Action();
 
-    Ui::BillingDetailsForm *ui() const { return m_ui.get(); }
-
     // The page's one dirty flag: set by the first edit in any billing field
     // (typed, pasted or dropped); never cleared while the page exists.
     bool TextChanged = false;
 
 private:
-    // Writes one billing column of the student the page was opened for.
-    void storeField(const QString &column, const QString &value);
+    // Writes the field's billing column of the student the page was opened
+    // for, when it holds an edit not yet kept.
+    void leaveField(QWidget *field);
 
     std::unique_ptr<Ui::BillingDetailsForm> m_ui;
+    FieldMap m_fields;
     // Last, so it is gone before the fields are taken down.
     FieldWatcher m_watcher{TextChanged};
 };

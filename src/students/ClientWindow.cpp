@@ -1,29 +1,28 @@
 #include "students/ClientWindow.h"
 
+#include "common/Application.h"
+#include "common/Colours.h"
 #include "common/DateText.h"
 #include "help/HelpWindow.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
-#include "platform/Screen.h"
-#include "shell/App.h"
 #include "shell/Dialog1.h"
-#include "shell/Hub.h"
+#include "shell/FrontPageDestinations.h"
 #include "students/BillingDetails.h"
+#include "students/ClientTable.h"
 #include "students/DeleteClientDialog.h"
 #include "students/FindDialog.h"
 #include "students/SelectionErrorDialog.h"
 #include "students/SelectionWindow.h"
+#include "students/StudentFields.h"
 #include "students/StudentList.h"
+#include "students/StudentStore.h"
 #include "ui_ClientWindow.h"
-#include "ui_FindDialog.h"
 
-#include <QAction>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPointer>
-
-#include <limits>
 
 namespace velmora {
 
@@ -32,23 +31,41 @@ void showStudentDetails()
     ClientWindow::instance()->showInFront();
 }
 
-namespace {
+ShownStudent &shownStudent()
+{
+    return *ClientWindow::instance();
+}
 
-const QString kOneStudent = QStringLiteral("Select * From ClientDB WHERE ClientID = ?");
-} // namespace
+ShownStudent *shownStudentIfOpen()
+{
+    return ClientWindow::ifOpen();
+}
+
+void focusStudentPage()
+{
+    const bool wasOpen = ClientWindow::ifOpen() != nullptr;
+    ClientWindow *page = ClientWindow::instance();
+    if (!wasOpen) {
+        page->showInFront();
+        return;
+    }
+    if (page->isVisible()) {
+        page->raise();
+        page->activateWindow();
+        page->repaint();
+    }
+}
 
 ClientWindow::ClientWindow() : m_ui(std::make_unique<Ui::ClientWindowForm>())
 {
     m_ui->setupUi(content());
-    carryMenuBar();
-    setWindowTitle(QStringLiteral("Student Details"));
     // A document window without close box: "Close" is the way out.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
-    setStyleSheet(QStringLiteral("QMainWindow, #content { background: white; }"
-                                 "QLineEdit { background: white; color: black; border: 1px solid transparent; }"
-                                 "QLineEdit:focus { border: 1px solid rgb(78, 9, 95); }"));
-    setContentSize(758, 584);
-    setFillColour(m_ui->HelpRectangle, QColor(78, 9, 95));
+    setUp({.title = QStringLiteral("Student Details"),
+           .width = 758,
+           .height = 584,
+           .kind = WindowKind::Document,
+           .style = fieldStyle()});
+    setFillColour(m_ui->HelpRectangle, kHelpAreaPurple);
 
     // The date label shows the day the page was opened on.
     m_ui->StaticText21->setText(QLocale().toString(Clock::current().today(), QLocale::LongFormat));
@@ -59,19 +76,28 @@ ClientWindow::ClientWindow() : m_ui(std::make_unique<Ui::ClientWindowForm>())
     list->hide();
     connect(list, &QTableWidget::itemSelectionChanged, this, &ClientWindow::SelectionTable_Change);
 
-    m_watcher.watch(m_ui->LastNameField, [this] { LastNameField_LostFocus(); });
-    m_watcher.watch(m_ui->FirstNameField, [this] { FirstNameField_LostFocus(); });
-    m_watcher.watch(m_ui->StreetNameField, [this] { StreetNameField_LostFocus(); });
-    m_watcher.watch(m_ui->SuburbField, [this] { SuburbField_LostFocus(); });
-    m_watcher.watch(m_ui->ZipField, [this] { ZipField_LostFocus(); });
-    m_watcher.watch(m_ui->CityField, [this] { CityField_LostFocus(); });
-    m_watcher.watch(m_ui->EMailField, [this] { EMailField_LostFocus(); });
-    m_watcher.watch(m_ui->FaxField, [this] { FaxField_LostFocus(); });
-    m_watcher.watch(m_ui->PhoneHomeField, [this] { PhoneHomeField_LostFocus(); });
-    m_watcher.watch(m_ui->PhoneWorkField, [this] { PhoneWorkField_LostFocus(); });
-    m_watcher.watch(m_ui->DOBField, [this] { DOBField_LostFocus(); });
-    m_watcher.watch(m_ui->CommentsField, [this] { CommentsField_LostFocus(); });
-    // The appointment field is the diary's to write; nothing it does reaches the table.
+    // The student's fields in the order they load. The number is the key and
+    // the appointment the diary's to write: neither is written from here.
+    namespace C = ClientTable;
+    m_fields = FieldMap{
+        {m_ui->FirstNameField, C::FirstName},
+        {m_ui->LastNameField, C::LastName},
+        {m_ui->StreetNameField, C::StreetName},
+        {m_ui->IDField, C::ClientID, Cleaning::AsTyped, Saving::Never},
+        {m_ui->SuburbField, C::Suburb},
+        {m_ui->ZipField, C::Zip},
+        {m_ui->CityField, C::City},
+        {m_ui->EMailField, C::EMail, Cleaning::Trimmed},
+        {m_ui->FaxField, C::Fax, Cleaning::Trimmed},
+        {m_ui->PhoneHomeField, C::PhoneHome},
+        {m_ui->PhoneWorkField, C::PhoneWork},
+        {m_ui->DOBField, C::DOB, Cleaning::DateText},
+        {m_ui->CommentsField, C::Comments},
+        {m_ui->apptfield, C::Appointment, Cleaning::AsTyped, Saving::Never},
+    };
+    for (const FieldColumn &entry : m_fields.entries())
+        if (entry.saving == Saving::OnLeave)
+            m_watcher.watch(entry.field, [this, field = entry.field] { leaveField(field); });
 
     wireButton(m_ui->PrevButton, &ClientWindow::PrevButton_Action);
     wireButton(m_ui->NextButton, &ClientWindow::NextButton_Action);
@@ -107,7 +133,6 @@ void ClientWindow::wireButton(QAbstractButton *button, Handler action)
 
 void ClientWindow::Event_Open()
 {
-    placeWindow(this, 10);
     setUpStudentColumns(m_ui->SelectionTable);
     fillList();
     if (m_ui->SelectionTable->rowCount() > 0)
@@ -151,103 +176,119 @@ void ClientWindow::SelectionTable_Change()
 
 void ClientWindow::loadStudent(const QString &clientId)
 {
-    if (!Vlrdatabase5)
-        return;
-    auto student = Vlrdatabase5->select(kOneStudent, {clientId});
+    auto student = StudentStore::read(clientId);
     if (!student || student->eof())
         return; // the fields keep what they show
-    // Showing a student is not an edit: it leaves TextChanged as it is.
+    // Showing a student is not an edit: it leaves TextChanged as it is, and
+    // what the fields held before is given up for the student now shown.
     const FieldWatcher::Loading loading(m_watcher);
-    m_ui->FirstNameField->setText(student->field(QStringLiteral("FirstName")));
-    m_ui->LastNameField->setText(student->field(QStringLiteral("LastName")));
-    m_ui->StreetNameField->setText(student->field(QStringLiteral("StreetName")));
-    m_ui->IDField->setText(student->field(QStringLiteral("ClientID")));
-    m_ui->SuburbField->setText(student->field(QStringLiteral("Suburb")));
-    m_ui->ZipField->setText(student->field(QStringLiteral("Zip")));
-    m_ui->CityField->setText(student->field(QStringLiteral("City")));
-    m_ui->EMailField->setText(student->field(QStringLiteral("EMail")));
-    m_ui->FaxField->setText(student->field(QStringLiteral("Fax")));
-    m_ui->PhoneHomeField->setText(student->field(QStringLiteral("PhoneHome")));
-    m_ui->PhoneWorkField->setText(student->field(QStringLiteral("PhoneWork")));
-    m_ui->DOBField->setText(student->field(QStringLiteral("DOB")));
-    m_ui->CommentsField->setPlainText(student->field(QStringLiteral("Comments")));
-    m_ui->apptfield->setText(student->field(QStringLiteral("appnt")));
-    // A long text shows from its start.
-    for (QLineEdit *line : content()->findChildren<QLineEdit *>())
-        line->setCursorPosition(0);
+    m_fields.load(*student);
+    for (const FieldColumn &entry : m_fields.entries())
+        m_watcher.setUnsaved(entry.field, false);
 }
 
-// ---- Storing a new student ----
-
-QString ClientWindow::nextClientID()
+void ClientWindow::selectQuietly(const QString &clientId)
 {
-    if (!Vlrdatabase5)
-        return QString();
-    // Numbers compare as numbers (1000 after 999), and a number an invoice or
-    // ledger row still carries is never handed out again.
-    auto highest = Vlrdatabase5->select(QStringLiteral(
-        "SELECT MAX(n) FROM ("
-        " SELECT CAST(ClientID AS INTEGER) AS n FROM ClientDB"
-        " UNION ALL SELECT CAST(ClientID AS INTEGER) FROM InvoiceDB"
-        " UNION ALL SELECT CAST(ClientID AS INTEGER) FROM AttendanceDB)"));
-    if (!highest)
-        return QString();
-    const QString top = highest->field(0);
-    if (top.isEmpty())
-        return QStringLiteral("500");
-    const qint64 value = top.toLongLong();
-    if (value >= std::numeric_limits<qint64>::max())
-        return QString();
-    return QString::number(std::max<qint64>(value + 1, 500));
+    QTableWidget *list = m_ui->SelectionTable;
+    const int row = studentRow(list, clientId);
+    if (row < 0)
+        return;
+    const QSignalBlocker quiet(list);
+    list->selectRow(row);
 }
+
+// ---- What the other pages ask of the shown student ----
+
+QString ClientWindow::clientId() const
+{
+    return m_ui->IDField->text();
+}
+
+QString ClientWindow::firstName() const
+{
+    return m_ui->FirstNameField->text();
+}
+
+QString ClientWindow::lastName() const
+{
+    return m_ui->LastNameField->text();
+}
+
+int ClientWindow::listCount() const
+{
+    return m_ui->SelectionTable->rowCount();
+}
+
+bool ClientWindow::showStudent(const QString &clientId)
+{
+    // The list may stand in another order than the asking page's (a sorted
+    // grid, a name changed since the list was read): the number finds the row.
+    const int row = studentRow(m_ui->SelectionTable, clientId);
+    if (row < 0)
+        return false;
+    setListIndex(row);
+    return true;
+}
+
+void ClientWindow::presentForEditing()
+{
+    showInFront();
+    m_ui->FirstNameField->setFocus();
+}
+
+// ---- Storing the page ----
 
 bool ClientWindow::SaveClientDatabase()
 {
     if (!Vlrdatabase5)
         return false;
+    // An edit whose write failed is written now, or the page stays on it.
+    if (!m_watcher.saveUnsaved())
+        return false;
     if (m_ui->SelectionTable->rowCount() == 0) {
-        const QString first = nextClientID();
+        const QString first = StudentStore::nextClientID();
         m_ui->IDField->setText(first.isEmpty() ? QStringLiteral("500") : first);
     }
 
-    auto stored = Vlrdatabase5->select(kOneStudent, {m_ui->IDField->text()});
+    const QString id = m_ui->IDField->text();
+    auto stored = StudentStore::read(id);
     if (!stored) {
         Dialogs::current().message(QStringLiteral("The student could not be read from the database."));
         return false;
     }
-    const bool found = !stored->eof() && !stored->field(QStringLiteral("ClientID")).isEmpty();
-    const bool named = !m_ui->LastNameField->text().isEmpty();
-    if (found && named)
+    // A stored student's fields write themselves: nothing to do, and the
+    // list keeps its place, so stepping moves on from the student shown.
+    if (!stored->eof() && !stored->field(ClientTable::ClientID).isEmpty())
         return true;
-
-    if (!found && named) {
-        // The fields' texts as they stand: nothing trimmed or checked.
-        Record student;
-        student.setField(QStringLiteral("ClientID"), m_ui->IDField->text());
-        student.setField(QStringLiteral("FirstName"), m_ui->FirstNameField->text());
-        student.setField(QStringLiteral("LastName"), m_ui->LastNameField->text());
-        student.setField(QStringLiteral("StreetName"), m_ui->StreetNameField->text());
-        student.setField(QStringLiteral("Suburb"), m_ui->SuburbField->text());
-        student.setField(QStringLiteral("City"), m_ui->CityField->text());
-        student.setField(QStringLiteral("EMail"), m_ui->EMailField->text());
-        student.setField(QStringLiteral("Fax"), m_ui->FaxField->text());
-        student.setField(QStringLiteral("Zip"), m_ui->ZipField->text());
-        student.setField(QStringLiteral("PhoneHome"), m_ui->PhoneHomeField->text());
-        student.setField(QStringLiteral("PhoneWork"), m_ui->PhoneWorkField->text());
-        student.setField(QStringLiteral("DOB"), m_ui->DOBField->text());
-        student.setField(QStringLiteral("Comments"), m_ui->CommentsField->toPlainText());
-        student.setField(QStringLiteral("appnt"), m_ui->apptfield->text());
-        if (!Vlrdatabase5->insertRecord(QStringLiteral("ClientDB"), student)) {
-            // The page keeps the typed student, so nothing is lost.
-            Dialogs::current().message(QStringLiteral("The new student could not be saved to the database."));
-            return false;
-        }
-    } else if (!found) {
+    if (m_ui->LastNameField->text().isEmpty()) {
         Dialogs::current().message(QStringLiteral("Every Record must have a valid Lastname"));
+        return true;
+    }
+    if (!dateOfBirthStorable())
+        return false;
+    if (!StudentStore::insert(m_fields.record())) {
+        // The page keeps the typed student, so nothing is lost.
+        Dialogs::current().message(QStringLiteral("The new student could not be saved to the database."));
+        return false;
     }
     Vlrdatabase5->commit();
-    // The fields keep showing the student while the list has no row selected.
+    // The list is read again and selects the student just stored, so Delete,
+    // Next and Prev act from the student shown.
     fillList();
+    selectQuietly(id);
+    return true;
+}
+
+bool ClientWindow::dateOfBirthStorable()
+{
+    // However the text reached the field, a new row takes no date of birth
+    // that fails the check.
+    QLineEdit *dob = m_ui->DOBField;
+    const QString checked = CheckDate(dob->text());
+    if (!Valid)
+        return false;
+    const FieldWatcher::Loading loading(m_watcher);
+    dob->setText(checked);
     return true;
 }
 
@@ -267,83 +308,92 @@ void ClientWindow::moveCaret(QWidget *to)
         m_watcher.leave(from);
 }
 
-void ClientWindow::saveField(const QString &column, const QString &value)
+void ClientWindow::leaveField(QWidget *field)
 {
-    writeStudentColumn(m_ui->IDField->text(), column, value);
-}
-
-void ClientWindow::saveGuarded(const QString &column, const QString &value)
-{
-    if (TextChanged)
-        saveField(column, value);
+    const FieldColumn *entry = m_fields.find(field);
+    if (!entry)
+        return;
+    // Leaving a name field counts as an edit of the page.
+    if (field == m_ui->LastNameField || field == m_ui->FirstNameField)
+        TextChanged = true;
+    if (!m_watcher.isUnsaved(field))
+        return; // left unedited: nothing is written
+    QString value = FieldMap::value(*entry);
+    if (entry->cleaning == Cleaning::DateText) {
+        const QString checked = CheckDate(value);
+        {
+            const FieldWatcher::Loading loading(m_watcher);
+            m_ui->DOBField->setText(checked);
+        }
+        AcceptableNumber = Valid || checked.isEmpty();
+        if (!Valid) {
+            // The user was told; the column keeps its value.
+            m_watcher.setUnsaved(field, false);
+            return;
+        }
+        value = checked;
+    }
+    keepStudentField(m_watcher, *entry, m_ui->IDField->text(), value);
 }
 
 void ClientWindow::LastNameField_LostFocus()
 {
-    TextChanged = true;
-    saveField(QStringLiteral("Lastname"), m_ui->LastNameField->text());
+    leaveField(m_ui->LastNameField);
 }
 
 void ClientWindow::FirstNameField_LostFocus()
 {
-    TextChanged = true;
-    saveField(QStringLiteral("Firstname"), m_ui->FirstNameField->text());
+    leaveField(m_ui->FirstNameField);
 }
 
 void ClientWindow::StreetNameField_LostFocus()
 {
-    saveGuarded(QStringLiteral("StreetName"), m_ui->StreetNameField->text());
+    leaveField(m_ui->StreetNameField);
 }
 
 void ClientWindow::SuburbField_LostFocus()
 {
-    saveGuarded(QStringLiteral("Suburb"), m_ui->SuburbField->text());
+    leaveField(m_ui->SuburbField);
 }
 
 void ClientWindow::ZipField_LostFocus()
 {
-    saveGuarded(QStringLiteral("Zip"), m_ui->ZipField->text());
+    leaveField(m_ui->ZipField);
 }
 
 void ClientWindow::CityField_LostFocus()
 {
-    saveGuarded(QStringLiteral("City"), m_ui->CityField->text());
+    leaveField(m_ui->CityField);
 }
 
 void ClientWindow::EMailField_LostFocus()
 {
-    // Stored trimmed; the field keeps showing what was typed.
-    saveGuarded(QStringLiteral("EMail"), m_ui->EMailField->text().trimmed());
+    leaveField(m_ui->EMailField);
 }
 
 void ClientWindow::FaxField_LostFocus()
 {
-    saveGuarded(QStringLiteral("Fax"), m_ui->FaxField->text().trimmed());
+    leaveField(m_ui->FaxField);
 }
 
 void ClientWindow::PhoneHomeField_LostFocus()
 {
-    saveGuarded(QStringLiteral("PhoneHome"), m_ui->PhoneHomeField->text());
+    leaveField(m_ui->PhoneHomeField);
 }
 
 void ClientWindow::PhoneWorkField_LostFocus()
 {
-    saveGuarded(QStringLiteral("PhoneWork"), m_ui->PhoneWorkField->text());
+    leaveField(m_ui->PhoneWorkField);
 }
 
 void ClientWindow::DOBField_LostFocus()
 {
-    if (!TextChanged)
-        return;
-    m_ui->DOBField->setText(CheckDate(m_ui->DOBField->text()));
-    AcceptableNumber = Valid || m_ui->DOBField->text().isEmpty();
-    if (Valid)
-        saveField(QStringLiteral("DOB"), m_ui->DOBField->text());
+    leaveField(m_ui->DOBField);
 }
 
 void ClientWindow::CommentsField_LostFocus()
 {
-    saveGuarded(QStringLiteral("Comments"), m_ui->CommentsField->toPlainText());
+    leaveField(m_ui->CommentsField);
 }
 
 QString ClientWindow::CheckDate(const QString &text)
@@ -380,7 +430,7 @@ void ClientWindow::NewClientButton_Action()
 {
     if (!SaveClientDatabase())
         return;
-    const QString number = nextClientID();
+    const QString number = StudentStore::nextClientID();
     if (number.isEmpty()) {
         Dialogs::current().message(QStringLiteral("The next student number could not be read from the database."));
         return;
@@ -390,12 +440,9 @@ void ClientWindow::NewClientButton_Action()
     m_ui->IDField->setText(number);
     {
         const FieldWatcher::Loading loading(m_watcher);
-        for (QLineEdit *field : {m_ui->FirstNameField, m_ui->LastNameField, m_ui->StreetNameField,
-                                 m_ui->SuburbField, m_ui->CityField, m_ui->ZipField, m_ui->PhoneHomeField,
-                                 m_ui->PhoneWorkField, m_ui->EMailField, m_ui->FaxField, m_ui->DOBField})
-            field->clear();
-        m_ui->CommentsField->clear();
-        m_ui->apptfield->clear();
+        m_fields.clearExcept(m_ui->IDField);
+        for (const FieldColumn &entry : m_fields.entries())
+            m_watcher.setUnsaved(entry.field, false);
     }
     moveCaret(m_ui->LastNameField);
 }
@@ -405,20 +452,42 @@ void ClientWindow::DeleteClientButton_Action()
     // The field being edited, and then the e-mail field, save themselves first.
     moveCaret(m_ui->EMailField);
     moveCaret(m_ui->CommentsField);
-    App().CallerWIndow = CallerFrontPage;
     if (m_ui->LastNameField->text().isEmpty())
-        SelectionErrorDialog::instance()->showInFront();
+        SelectionErrorDialog::open(CallerFrontPage);
     else
-        DeleteClientDialog::instance()->showInFront();
+        DeleteClientDialog::open(CallerFrontPage, m_ui->IDField->text(), &ClientWindow::removeStudent);
+}
+
+void ClientWindow::removeStudent(const QString &clientId)
+{
+    ClientWindow *hub = instance();
+    if (hub->listIndex() < 0) {
+        SelectionErrorDialog::open(CallerAttendance); // no row of the list selected
+        return;
+    }
+    if (!StudentStore::removeWithLedger(clientId)) {
+        Dialogs::current().message(QStringLiteral("The student could not be deleted, so nothing was removed."));
+        return;
+    }
+    // The page is built again from the table and shows the last student.
+    hub->close();
+    hub = instance();
+    hub->show();
+    const int rows = hub->listCount();
+    if (rows > 0) {
+        hub->setListIndex(rows - 1);
+    } else {
+        const QString next = StudentStore::nextClientID();
+        hub->m_ui->IDField->setText(next.isEmpty() ? QStringLiteral("500") : next);
+    }
+    hub->repaint();
 }
 
 void ClientWindow::FindButton_Action()
 {
     if (!SaveClientDatabase())
         return;
-    FindDialog *find = FindDialog::instance();
-    find->showInFront();
-    find->ui()->FindField->setFocus();
+    FindDialog::instance()->present();
 }
 
 void ClientWindow::CloseButton1_Action()
@@ -441,8 +510,7 @@ bool ClientWindow::refuseWithoutStudent()
 {
     if (!m_ui->LastNameField->text().isEmpty())
         return false;
-    App().CallerWIndow = CallerFrontPage;
-    SelectionErrorDialog::instance()->showInFront();
+    SelectionErrorDialog::open(CallerFrontPage);
     return true;
 }
 
@@ -533,6 +601,14 @@ void ClientWindow::AtaGlancebttn_Action()
 
 // ---- Window events ----
 
+void ClientWindow::Event_Close()
+{
+    // However the page closes (the program may be quitting), an edit in
+    // progress, or one whose write failed, is written.
+    leaveFocusedField();
+    m_watcher.saveUnsaved();
+}
+
 bool ClientWindow::Event_MouseDown(int x, int y)
 {
     if (strictlyInside(m_ui->HelpRectangle->geometry(), x, y)) {
@@ -542,31 +618,6 @@ bool ClientWindow::Event_MouseDown(int x, int y)
         SaveClientDatabase();
     }
     return false;
-}
-
-void ClientWindow::Event_EnableMenuItems()
-{
-    if (QAction *about = menuItem(QStringLiteral("AboutMenu"))) {
-        about->setEnabled(true);
-        about->setVisible(true);
-    }
-    if (QAction *quit = menuItem(QStringLiteral("FileQuit")))
-        quit->setEnabled(false);
-}
-
-void ClientWindow::focusPage()
-{
-    const bool wasOpen = ifOpen() != nullptr;
-    ClientWindow *page = instance();
-    if (!wasOpen) {
-        page->showInFront();
-        return;
-    }
-    if (page->isVisible()) {
-        page->raise();
-        page->activateWindow();
-        page->repaint();
-    }
 }
 
 } // namespace velmora

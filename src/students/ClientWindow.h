@@ -5,8 +5,10 @@
 // when it is left; the page's buttons step, add, find and delete students and
 // open the other pages for the student shown.
 
+#include "common/FieldMap.h"
 #include "platform/FieldWatcher.h"
 #include "platform/Window.h"
+#include "students/ShownStudent.h"
 
 #include <memory>
 
@@ -18,40 +20,47 @@ class ClientWindowForm;
 
 namespace velmora {
 
-class ClientWindow : public Window, public SingleInstance<ClientWindow> {
+class ClientWindow : public Window, public SingleInstance<ClientWindow>, public ShownStudent {
     Q_OBJECT
 public:
     ClientWindow();
     ~ClientWindow() override;
 
     void Event_Open() override;
+    void Event_Close() override;
     bool Event_MouseDown(int x, int y) override;
-    void Event_EnableMenuItems() override;
 
-    // Stores the shown student when no row carries its number yet (refusing a
-    // student without a last name), then reads the hidden list again with no
-    // row selected. A stored student with a last name is left alone.
-    // False only when the database could not be read or written: the typed
-    // student is then still on the page, and the caller stops.
+    // Stores the page: first every field edit not yet kept, then the shown
+    // student when no row carries its number yet (refusing a student without
+    // a last name, or whose date of birth is no date); a new student stored
+    // is selected in the list read again. A stored student is left alone.
+    // False when something could not be stored: the page then said why and
+    // still shows what was typed, and the caller stops.
     bool SaveClientDatabase();
 
     // The date of birth check of this page; sets Valid.
     QString CheckDate(const QString &text);
-
-    // The number the next new student gets: one more than the highest number
-    // any student, invoice or ledger row carries, compared as numbers, and
-    // never below 500. Empty when the database cannot be read.
-    static QString nextClientID();
 
     // The hidden list's selected row, -1 for none. Setting a row loads that
     // student into the fields (also when it was selected already).
     int listIndex() const;
     void setListIndex(int row);
 
-    // Reaches the page (creating and showing it when none is open) and gives
-    // it the focus, as the shared dialogs and the find dialog do when they
-    // close. A hidden page stays hidden.
-    static void focusPage();
+    // What the other pages ask of the shown student.
+    QString clientId() const override;
+    QString firstName() const override;
+    QString lastName() const override;
+    int listPosition() const override { return listIndex(); }
+    int listCount() const override;
+    bool showStudent(const QString &clientId) override;
+    bool storeFirst() override { return SaveClientDatabase(); }
+    void present() override { showInFront(); }
+    void refresh() override
+    {
+        repaint();
+        activateWindow();
+    }
+    void presentForEditing() override;
 
     // Runs the leave-save of the field being edited, so a button's action
     // sees what was typed.
@@ -92,14 +101,13 @@ public:
     void DOBField_LostFocus();
     void CommentsField_LostFocus();
 
-    Ui::ClientWindowForm *ui() const { return m_ui.get(); }
-
-    // Set by leaving the date of birth after a first edit: the date was empty or valid.
+    // Set by leaving the date of birth after an edit: the date was empty or valid.
     bool AcceptableNumber = false;
     // Declared with the page; nothing uses it.
     bool NewClientSituation = false;
-    // The page's one dirty flag: set by the first edit in any student field
-    // (typed, pasted or dropped) or by leaving a name field; never cleared.
+    // The page's dirty flag: set by the first key or edit in any student field
+    // or by leaving a name field; never cleared. Which fields write is kept
+    // field by field (an edit not yet kept).
     bool TextChanged = false;
     // The verdict of the latest CheckDate.
     bool Valid = false;
@@ -109,9 +117,16 @@ private:
 
     void fillList();
     void loadStudent(const QString &clientId);
-    // Writes one column of the shown student's row, if it has one.
-    void saveField(const QString &column, const QString &value);
-    void saveGuarded(const QString &column, const QString &value);
+    // Selects the list's row of that student without loading it again.
+    void selectQuietly(const QString &clientId);
+    // Leaving a field of the map: writes it when it holds an edit not yet kept.
+    void leaveField(QWidget *field);
+    // The date of birth of a new student about to be stored: true when it is
+    // empty or a date (then shown in its stored form).
+    bool dateOfBirthStorable();
+    // The delete confirmation's "Yes": removes the student and the student's
+    // ledger rows, then builds the page again from the table.
+    static void removeStudent(const QString &clientId);
     // Moves the caret as the page's actions do; in a window that is not
     // active no focus event arrives, so the field left saves itself here.
     void moveCaret(QWidget *to);
@@ -120,6 +135,7 @@ private:
     void wireButton(QAbstractButton *button, Handler action);
 
     std::unique_ptr<Ui::ClientWindowForm> m_ui;
+    FieldMap m_fields;
     // Last, so it is gone before the fields are taken down.
     FieldWatcher m_watcher{TextChanged};
 };

@@ -1,9 +1,11 @@
 #pragma once
-// The shared confirm-and-delete dialog. The code in App().CallerWIndow says
-// what goes on "Yes": 1 the student the Student Details page shows (with the
-// student's ledger rows), 2 the ledger row, 3 the invoice the opening page
-// names with setSelectedRow.
+// The shared confirm-and-delete dialog. The page that opens it says what kind
+// of thing is asked about (the code in App().CallerWIndow: 1 the student the
+// Student Details page shows, 2 a ledger row, 3 an invoice) and hands it the
+// key and the deletion, which removes the thing and brings the opening page
+// up to date. The dialog itself knows no page.
 
+#include "common/Application.h"
 #include "platform/Window.h"
 
 #include <functional>
@@ -18,27 +20,25 @@ namespace velmora {
 class DeleteClientDialog : public Window, public SingleInstance<DeleteClientDialog> {
     Q_OBJECT
 public:
+    // Removes what the key names, tells the user of a failure, and updates
+    // the opening page.
+    using Deletion = std::function<void(const QString &key)>;
+
     DeleteClientDialog();
     ~DeleteClientDialog() override;
+
+    // Sets the code, opens the dialog in front and hands it its work.
+    static DeleteClientDialog *open(CallerCode code, const QString &key, Deletion deletion);
 
     void Event_Open() override;
     void Event_Close() override;
     void YesButton_Action();
     void NoButton_Action();
 
-    // The ledger page and the invoice list hand over the RefID of their
-    // selected row and how their list drops that row once it is deleted.
-    void setSelectedRow(const QString &refId, std::function<void()> removeFromList);
-
-    Ui::DeleteClientDialogForm *ui() const { return m_ui.get(); }
-
 private:
-    void removeStudent();
-    void removeRow(const QString &selectForEdit);
-
     std::unique_ptr<Ui::DeleteClientDialogForm> m_ui;
-    QString m_refId;
-    std::function<void()> m_removeFromList;
+    QString m_key;
+    Deletion m_deletion;
 };
 
 } // namespace velmora

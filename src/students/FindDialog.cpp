@@ -1,27 +1,21 @@
 #include "students/FindDialog.h"
 
+#include "common/Application.h"
 #include "common/SqlPattern.h"
 #include "platform/Dialogs.h"
-#include "platform/Screen.h"
-#include "shell/App.h"
-#include "students/ClientWindow.h"
-#include "students/StudentList.h"
-#include "ui_ClientWindow.h"
+#include "students/ShownStudent.h"
 #include "ui_FindDialog.h"
-
-#include <QAction>
 
 namespace velmora {
 
 FindDialog::FindDialog() : m_ui(std::make_unique<Ui::FindDialogForm>())
 {
     m_ui->setupUi(content());
-    carryMenuBar();
-    setWindowTitle(QStringLiteral("Find Client"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowModality(Qt::ApplicationModal);
-    setStyleSheet(QStringLiteral("QMainWindow, #content { background: white; }"));
-    setContentSize(387, 138);
+    setUp({.title = QStringLiteral("Find Client"),
+           .width = 387,
+           .height = 138,
+           .kind = WindowKind::Modal,
+           .modal = true});
 
     connect(m_ui->ClearButton, &QPushButton::clicked, this, &FindDialog::ClearButton_Action);
     connect(m_ui->FindButton, &QPushButton::clicked, this, &FindDialog::FindButton_Action);
@@ -32,20 +26,17 @@ FindDialog::FindDialog() : m_ui(std::make_unique<Ui::FindDialogForm>())
 
 FindDialog::~FindDialog() = default;
 
-void FindDialog::Event_Open()
-{
-    placeWindow(this, 10);
-}
+void FindDialog::Event_Open() {}
 
 void FindDialog::Event_Close()
 {
-    ClientWindow::focusPage();
+    focusStudentPage();
 }
 
-void FindDialog::Event_EnableMenuItems()
+void FindDialog::present()
 {
-    if (QAction *quit = menuItem(QStringLiteral("FileQuit")))
-        quit->setEnabled(false);
+    showInFront();
+    m_ui->FindField->setFocus();
 }
 
 void FindDialog::ClearButton_Action()
@@ -66,13 +57,10 @@ void FindDialog::FindButton_Action()
         return;
     }
 
-    ClientWindow *hub = ClientWindow::instance();
-    if (!found->eof()) {
-        const int row = studentRow(hub->ui()->SelectionTable, found->field(0));
-        if (row >= 0)
-            hub->setListIndex(row);
-    }
-    hub->showInFront();
+    ShownStudent &student = shownStudent();
+    if (!found->eof())
+        student.showStudent(found->field(0));
+    student.present();
     close();
 }
 

@@ -20,13 +20,13 @@ public:
 
     void Event_Open() override;
     void Event_Close() override;
-    void Event_EnableMenuItems() override;
+
+    // Shows the dialog in front with the caret in its find field.
+    void present();
 
     void ClearButton_Action();
     void FindButton_Action();
     void CancelButton_Action();
-
-    Ui::FindDialogForm *ui() const { return m_ui.get(); }
 
 private:
     std::unique_ptr<Ui::FindDialogForm> m_ui;

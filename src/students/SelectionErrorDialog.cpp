@@ -1,8 +1,6 @@
 #include "students/SelectionErrorDialog.h"
 
-#include "platform/Screen.h"
-#include "shell/App.h"
-#include "students/ClientWindow.h"
+#include "students/ShownStudent.h"
 #include "ui_SelectionErrorDialog.h"
 
 namespace velmora {
@@ -10,11 +8,12 @@ namespace velmora {
 SelectionErrorDialog::SelectionErrorDialog() : m_ui(std::make_unique<Ui::SelectionErrorDialogForm>())
 {
     m_ui->setupUi(content());
-    setWindowTitle(QStringLiteral("Help Guide"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
-    setWindowModality(Qt::ApplicationModal);
-    setStyleSheet(QStringLiteral("QMainWindow, #content { background: white; }"));
-    setContentSize(370, 204);
+    setUp({.title = QStringLiteral("Help Guide"),
+           .width = 370,
+           .height = 204,
+           .kind = WindowKind::MovableModal,
+           .modal = true,
+           .menuBar = false});
 
     connect(m_ui->PushButton1, &QPushButton::clicked, this, &SelectionErrorDialog::PushButton1_Action);
     setDefaultButton(m_ui->PushButton1);
@@ -23,9 +22,16 @@ SelectionErrorDialog::SelectionErrorDialog() : m_ui(std::make_unique<Ui::Selecti
 
 SelectionErrorDialog::~SelectionErrorDialog() = default;
 
+SelectionErrorDialog *SelectionErrorDialog::open(CallerCode code)
+{
+    App().CallerWIndow = code;
+    SelectionErrorDialog *notice = instance();
+    notice->showInFront();
+    return notice;
+}
+
 void SelectionErrorDialog::Event_Open()
 {
-    placeWindow(this, 10);
 
     const QString selectItem = QStringLiteral("You must select an item before you can perform that operation. ");
     const QString clicking = QStringLiteral("Clicking on different items in the list changes the selected item. ");
@@ -57,7 +63,7 @@ void SelectionErrorDialog::Event_Open()
 
 void SelectionErrorDialog::Event_Close()
 {
-    ClientWindow::focusPage();
+    focusStudentPage();
 }
 
 void SelectionErrorDialog::PushButton1_Action()

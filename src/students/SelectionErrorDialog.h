@@ -3,6 +3,7 @@
 // Student Details page or a selected row in a list. Its texts follow the code
 // the opening page put in App().CallerWIndow.
 
+#include "common/Application.h"
 #include "platform/Window.h"
 
 #include <memory>
@@ -19,11 +20,12 @@ public:
     SelectionErrorDialog();
     ~SelectionErrorDialog() override;
 
+    // Sets the code and shows the notice in front.
+    static SelectionErrorDialog *open(CallerCode code);
+
     void Event_Open() override;
     void Event_Close() override;
     void PushButton1_Action();
-
-    Ui::SelectionErrorDialogForm *ui() const { return m_ui.get(); }
 
 private:
     std::unique_ptr<Ui::SelectionErrorDialogForm> m_ui;

@@ -1,30 +1,26 @@
 #include "students/SelectionWindow.h"
 
 #include "platform/Dialogs.h"
-#include "platform/Screen.h"
-#include "shell/App.h"
-#include "students/ClientWindow.h"
 #include "students/SelectionErrorDialog.h"
+#include "students/ShownStudent.h"
 #include "students/StudentList.h"
-#include "ui_ClientWindow.h"
 #include "ui_SelectionWindow.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QPointer>
 
 namespace velmora {
 
 SelectionWindow::SelectionWindow() : m_ui(std::make_unique<Ui::SelectionWindowForm>())
 {
     m_ui->setupUi(content());
-    carryMenuBar();
-    setWindowTitle(QStringLiteral("Client Selection List"));
     // A movable modal window without close box; "Close" and Escape close it.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowMaximizeButtonHint);
-    setWindowModality(Qt::ApplicationModal);
-    setContentSize(571, 394);
+    setUp({.title = QStringLiteral("Client Selection List"),
+           .width = 571,
+           .height = 394,
+           .kind = WindowKind::MovableModal,
+           .modal = true,
+           .extraButtons = Qt::WindowMaximizeButtonHint});
 
     QTableWidget *grid = m_ui->SelectionTable;
     grid->verticalHeader()->hide();
@@ -54,7 +50,6 @@ SelectionWindow::~SelectionWindow()
 
 void SelectionWindow::Event_Open()
 {
-    placeWindow(this, 10);
     setUpStudentColumns(m_ui->SelectionTable);
     // Tab moves on to the next control, not from cell to cell (which would
     // also move the selection and so change the student a pick shows).
@@ -71,10 +66,8 @@ void SelectionWindow::Event_Open()
 void SelectionWindow::Event_Close()
 {
     // Closing never creates the Student Details page, nor shows a hidden one.
-    if (ClientWindow *hub = ClientWindow::ifOpen()) {
-        hub->repaint();
-        hub->activateWindow();
-    }
+    if (ShownStudent *student = shownStudentIfOpen())
+        student->refresh();
 }
 
 bool SelectionWindow::eventFilter(QObject *watched, QEvent *event)
@@ -167,28 +160,23 @@ void SelectionWindow::pickSelectedStudent()
 {
     const int row = listIndex();
     if (row < 0) {
-        App().CallerWIndow = CallerAttendance; // a list with no row selected
-        SelectionErrorDialog::instance()->showInFront();
+        SelectionErrorDialog::open(CallerAttendance); // a list with no row selected
         return;
     }
     const QTableWidgetItem *cell = m_ui->SelectionTable->item(row, kStudentIdColumn);
     const QString clientId = cell ? cell->text() : QString();
 
-    // The hub's hidden list may stand in another order (the grid was sorted,
-    // or a name changed since that list was read): the number finds the row.
-    QPointer<ClientWindow> hub = ClientWindow::instance();
-    const int hubRow = studentRow(hub->ui()->SelectionTable, clientId);
-    if (hubRow >= 0)
-        hub->setListIndex(hubRow);
-    hub->showInFront();
-    hub->ui()->FirstNameField->setFocus();
+    // The hub's list may stand in another order (the grid was sorted, or a
+    // name changed since that list was read): the number finds the student.
+    const bool found = shownStudent().showStudent(clientId);
+    shownStudent().presentForEditing();
     close(); // this page is gone after this: only the hub is touched from here on
-    if (!hub)
+    ShownStudent *student = shownStudentIfOpen();
+    if (!student)
         return;
-    hub->repaint();
-    hub->activateWindow();
-    if (hubRow >= 0)
-        hub->setListIndex(hubRow);
+    student->refresh();
+    if (found)
+        student->showStudent(clientId);
 }
 
 } // namespace velmora

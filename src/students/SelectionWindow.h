@@ -34,8 +34,6 @@ public:
     void TopButton1_Action();
     void BottomButton1_Action();
 
-    Ui::SelectionWindowForm *ui() const { return m_ui.get(); }
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -1,7 +1,8 @@
 #include "students/StudentList.h"
 
-#include "platform/Dialogs.h"
-#include "shell/App.h"
+#include "common/Application.h"
+#include "students/ClientTable.h"
+#include "students/StudentStore.h"
 
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -15,20 +16,16 @@ namespace {
 struct ListColumn {
     const char *heading;
     int width;
-    const char *column; // the ClientDB column shown
+    const QString &column; // the ClientDB column shown
 };
-constexpr ListColumn kListColumns[] = {
-    {"Last Name", 95, "LastName"}, {"First Name", 95, "FirstName"}, {"Client ID", 60, "ClientID"},
-    {"Balance", 55, "Clinxtr1"},   {"Lessons", 60, "Clinxtr2"},      {"Rate", 45, "Clinxt3"},
-    {"Appointment", 90, "appnt"},
+const ListColumn kListColumns[] = {
+    {"Last Name", 95, ClientTable::LastName},  {"First Name", 95, ClientTable::FirstName},
+    {"Client ID", 60, ClientTable::ClientID},  {"Balance", 55, ClientTable::Balance},
+    {"Lessons", 60, ClientTable::LessonsLeft}, {"Rate", 45, ClientTable::Rate},
+    {"Appointment", 90, ClientTable::Appointment},
 };
 
 } // namespace
-
-QString studentListStatement()
-{
-    return QStringLiteral("Select * From ClientDB ORDER by LastName");
-}
 
 void setUpStudentColumns(QTableWidget *list)
 {
@@ -48,14 +45,14 @@ bool fillStudentList(QTableWidget *list)
     list->setRowCount(0);
     if (!Vlrdatabase5)
         return false;
-    auto students = Vlrdatabase5->select(studentListStatement());
+    auto students = Vlrdatabase5->select(StudentStore::listStatement());
     if (!students)
         return false;
     for (; !students->eof(); students->moveNext()) {
         const int row = list->rowCount();
         list->insertRow(row);
         for (int i = 0; i < list->columnCount() && i < int(std::size(kListColumns)); ++i) {
-            auto *cell = new QTableWidgetItem(students->field(QString::fromLatin1(kListColumns[i].column)));
+            auto *cell = new QTableWidgetItem(students->field(kListColumns[i].column));
             cell->setTextAlignment(Qt::AlignCenter);
             list->setItem(row, i, cell);
         }
@@ -72,23 +69,6 @@ int studentRow(const QTableWidget *list, const QString &clientId)
             return row;
     }
     return -1;
-}
-
-void writeStudentColumn(const QString &clientId, const QString &column, const QString &value)
-{
-    if (!Vlrdatabase5)
-        return;
-    auto student = Vlrdatabase5->select(QStringLiteral("Select rowid, * From ClientDB WHERE ClientID = ?"), {clientId});
-    if (student && student->eof())
-        return;
-    bool written = false;
-    if (student) {
-        student->edit();
-        student->setField(column, value);
-        written = student->update();
-    }
-    if (!written)
-        Dialogs::current().message(QStringLiteral("The change could not be saved to the database."));
 }
 
 } // namespace velmora

@@ -10,9 +10,6 @@ class QTableWidget;
 
 namespace velmora {
 
-// The statement every list of students is read with: last-name order.
-QString studentListStatement();
-
 // The column that holds a row's student number (ClientID).
 constexpr int kStudentIdColumn = 2;
 
@@ -26,10 +23,5 @@ bool fillStudentList(QTableWidget *list);
 
 // The row whose student-number cell holds the number; -1 when none does.
 int studentRow(const QTableWidget *list, const QString &clientId);
-
-// Writes one column of the stored student with that number. A number with no
-// row yet (a new student before its store) is left alone. A failed write is
-// told to the user in one sentence, so nothing is lost without a word.
-void writeStudentColumn(const QString &clientId, const QString &column, const QString &value);
 
 } // namespace velmora

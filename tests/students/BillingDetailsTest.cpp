@@ -5,8 +5,6 @@
 
 #include "platform/MenuBar.h"
 #include "students/BillingDetails.h"
-#include "ui_BillingDetails.h"
-#include "ui_SelectionErrorDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,7 +42,7 @@ protected:
     // Presses the hub's billing button and returns the page it opened.
     BillingDetails *openBilling()
     {
-        press(ui()->ClntBillbtt);
+        press(onHub<QPushButton>("ClntBillbtt"));
         BillingDetails *page = BillingDetails::ifOpen();
         EXPECT_NE(page, nullptr);
         if (page)
@@ -81,21 +79,21 @@ protected:
 TEST_F(BillingTest, OpensForTheShownStudentWithItsBillingContact)
 {
     openHub();
-    press(ui()->NextButton); // Miller, the second in last-name order
-    press(ui()->PrevButton); // and back to Adams
+    press(onHub<QPushButton>("NextButton")); // Miller, the second in last-name order
+    press(onHub<QPushButton>("PrevButton")); // and back to Adams
     BillingDetails *page = openBilling();
     ASSERT_NE(page, nullptr);
 
     EXPECT_EQ(page->windowTitle(), "Billing  Details");
-    EXPECT_EQ(page->ui()->StaticText3->text(), "Billing Details");
+    EXPECT_EQ(control<QLabel>(page, "StaticText3")->text(), "Billing Details");
     EXPECT_EQ(page->content()->size(), QSize(616, 502));
     EXPECT_EQ(page->y(), int((768.0 - page->height()) / 2 + 10));
     EXPECT_EQ(page->x(), int((1024.0 - page->width()) / 2));
     EXPECT_EQ(page->windowModality(), Qt::ApplicationModal);
     // The date line shows the day the page opened, never its design text.
-    EXPECT_EQ(page->ui()->StaticText21->text(), QLocale().toString(QDate(2010, 1, 1), QLocale::LongFormat));
-    EXPECT_EQ(page->ui()->Clientnametxt->text(), "Ann Adams");
-    EXPECT_EQ(page->ui()->IDField->text(), "500");
+    EXPECT_EQ(control<QLabel>(page, "StaticText21")->text(), QLocale().toString(QDate(2010, 1, 1), QLocale::LongFormat));
+    EXPECT_EQ(control<QLineEdit>(page, "Clientnametxt")->text(), "Ann Adams");
+    EXPECT_EQ(control<QLineEdit>(page, "IDField")->text(), "500");
     const QStringList expected = {"Peter", "Adams", "3 Main St", "Kew", "3101", "Melbourne", "peter@example.com",
                                   "0400 111", "9876", "9123", "Pays by the term.\nCall after six."};
     for (size_t i = 0; i < std::size(kBillingColumns); ++i)
@@ -130,7 +128,7 @@ TEST_F(BillingTest, EachFieldIsWrittenToItsColumnWhenLeftAndReadBackNextTime)
         tabOut(target);
         EXPECT_EQ(text(target), c.typed) << c.field;
     }
-    QTextEdit *comments = BillingDetails::ifOpen()->ui()->CommentsField;
+    QTextEdit *comments = control<QTextEdit>(BillingDetails::ifOpen(), "CommentsField");
     typeOver(comments, "first");
     QTest::keyClick(comments, Qt::Key_Return);
     QTest::keyClicks(comments, "second");
@@ -148,7 +146,7 @@ TEST_F(BillingTest, EachFieldIsWrittenToItsColumnWhenLeftAndReadBackNextTime)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
     // A fresh page reads back what was written under the other spelling of the names.
-    press(BillingDetails::ifOpen()->ui()->CloseButton1);
+    press(control<QPushButton>(BillingDetails::ifOpen(), "CloseButton1"));
     ASSERT_EQ(BillingDetails::ifOpen(), nullptr);
     openBilling();
     for (size_t i = 0; i < std::size(cases); ++i)
@@ -251,10 +249,10 @@ TEST_F(BillingTest, SaveAndCloseKeepsTheEditInProgressAndShowsTheHub)
         openHub();
         BillingDetails *page = openBilling();
         const QString typed = button ? "by the button" : "by closing";
-        typeOver(page->ui()->CommentsField, typed);
-        ASSERT_EQ(QApplication::focusWidget(), page->ui()->CommentsField);
+        typeOver(control<QTextEdit>(page, "CommentsField"), typed);
+        ASSERT_EQ(QApplication::focusWidget(), control<QTextEdit>(page, "CommentsField"));
         if (button)
-            page->ui()->CloseButton1->click();
+            control<QPushButton>(page, "CloseButton1")->click();
         else
             page->close();
         settle();
@@ -270,17 +268,17 @@ TEST_F(BillingTest, SaveAndCloseKeepsTheEditInProgressAndShowsTheHub)
 TEST_F(BillingTest, ANewStudentIsStoredFirstAndShowsEmptyBilling)
 {
     openHub();
-    press(ui()->NewClientButton);
+    press(onHub<QPushButton>("NewClientButton"));
     ASSERT_EQ(shownId(), "502");
-    typeOver(ui()->LastNameField, "Newman");
-    typeOver(ui()->FirstNameField, "Nora");
+    typeOver(onHub<QLineEdit>("LastNameField"), "Newman");
+    typeOver(onHub<QLineEdit>("FirstNameField"), "Nora");
     // The button's own click ends the edit of the first name before the store.
     BillingDetails *page = openBilling();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(stored("LastName", "502"), "Newman");
     EXPECT_EQ(stored("FirstName", "502"), "Nora");
-    EXPECT_EQ(page->ui()->IDField->text(), "502");
-    EXPECT_EQ(page->ui()->Clientnametxt->text(), "Nora Newman");
+    EXPECT_EQ(control<QLineEdit>(page, "IDField")->text(), "502");
+    EXPECT_EQ(control<QLineEdit>(page, "Clientnametxt")->text(), "Nora Newman");
     for (const BillingColumn &c : kBillingColumns)
         EXPECT_TRUE(text(billingField(c.field)).isEmpty()) << c.field;
 
@@ -295,13 +293,13 @@ TEST_F(BillingTest, ANumberWithoutARowShowsEmptyFieldsAndWritesNothing)
     openHub();
     // A new student whose last name was not typed yet is not stored; were the
     // page opened for it, it has no row to show or to write.
-    press(ui()->NewClientButton);
-    typeOver(ui()->FirstNameField, "Nameless");
+    press(onHub<QPushButton>("NewClientButton"));
+    typeOver(onHub<QLineEdit>("FirstNameField"), "Nameless");
     BillingDetails *page = BillingDetails::instance();
     page->showInFront();
     activate(page);
-    EXPECT_EQ(page->ui()->Clientnametxt->text(), "Nameless ");
-    EXPECT_TRUE(page->ui()->IDField->text().isEmpty());
+    EXPECT_EQ(control<QLineEdit>(page, "Clientnametxt")->text(), "Nameless ");
+    EXPECT_TRUE(control<QLineEdit>(page, "IDField")->text().isEmpty());
     for (const BillingColumn &c : kBillingColumns)
         EXPECT_TRUE(text(billingField(c.field)).isEmpty()) << c.field;
 
@@ -331,14 +329,14 @@ TEST_F(BillingTest, AWriteTheDatabaseRefusesIsReported)
 TEST_F(BillingTest, HubButtonRefusesWithoutALastName)
 {
     openHub();
-    press(ui()->NewClientButton);
-    typeOver(ui()->FirstNameField, "Nameless");
-    press(ui()->ClntBillbtt);
+    press(onHub<QPushButton>("NewClientButton"));
+    typeOver(onHub<QLineEdit>("FirstNameField"), "Nameless");
+    press(onHub<QPushButton>("ClntBillbtt"));
     EXPECT_EQ(BillingDetails::ifOpen(), nullptr);
     SelectionErrorDialog *notice = SelectionErrorDialog::ifOpen();
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(App().CallerWIndow, 1);
-    EXPECT_EQ(notice->ui()->StaticText8->text(), kNoStudentHeading);
+    EXPECT_EQ(control<QLabel>(notice, "StaticText8")->text(), kNoStudentHeading);
     EXPECT_TRUE(dialogs.messages.isEmpty()); // refused before the store
     EXPECT_EQ(count("ClientDB"), 2);
 }
@@ -351,7 +349,7 @@ TEST_F(BillingTest, TabOrderLabelsAndKeys)
                                "CityField",      "EMailField",      "FaxField",      "PhoneHomeField",
                                "PhoneWorkField", "CommentsField",   "CloseButton1",  "Clientnametxt",
                                "BillFirstnamefld", "BillLastnameFld"};
-    page->ui()->BillLastnameFld->setFocus(Qt::TabFocusReason);
+    control<QLineEdit>(page, "BillLastnameFld")->setFocus(Qt::TabFocusReason);
     QStringList visited;
     for (int i = 0; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -359,7 +357,7 @@ TEST_F(BillingTest, TabOrderLabelsAndKeys)
     }
     EXPECT_EQ(visited, order);
     // Tab moved on from the comments box instead of going into it.
-    EXPECT_EQ(page->ui()->CommentsField->toPlainText(), "Pays by the term.\nCall after six.");
+    EXPECT_EQ(control<QTextEdit>(page, "CommentsField")->toPlainText(), "Pays by the term.\nCall after six.");
 
     // Every billing field and the number are named by the label on their row.
     const std::pair<const char *, const char *> labels[] = {
@@ -373,24 +371,24 @@ TEST_F(BillingTest, TabOrderLabelsAndKeys)
         ASSERT_NE(l, nullptr) << label;
         EXPECT_EQ(l->buddy(), billingField(buddy)) << label;
     }
-    EXPECT_FALSE(page->ui()->Clientnametxt->accessibleName().isEmpty());
+    EXPECT_FALSE(control<QLineEdit>(page, "Clientnametxt")->accessibleName().isEmpty());
 
     // Typing in the number changes nothing; Return and Escape do not close the page.
-    QTest::keyClicks(page->ui()->IDField, "9");
-    EXPECT_EQ(page->ui()->IDField->text(), "500");
+    QTest::keyClicks(control<QLineEdit>(page, "IDField"), "9");
+    EXPECT_EQ(control<QLineEdit>(page, "IDField")->text(), "500");
     for (const auto key : {Qt::Key_Return, Qt::Key_Escape}) {
-        QTest::keyClick(page->ui()->IDField, key);
+        QTest::keyClick(control<QLineEdit>(page, "IDField"), key);
         settle();
         EXPECT_EQ(BillingDetails::ifOpen(), page);
     }
     // An edit of the student's name line is kept nowhere.
-    typeOver(page->ui()->Clientnametxt, "Someone Else");
-    tabOut(page->ui()->Clientnametxt);
-    press(page->ui()->CloseButton1);
+    typeOver(control<QLineEdit>(page, "Clientnametxt"), "Someone Else");
+    tabOut(control<QLineEdit>(page, "Clientnametxt"));
+    press(control<QPushButton>(page, "CloseButton1"));
     EXPECT_EQ(stored("FirstName", "500"), "Ann");
     EXPECT_EQ(stored("LastName", "500"), "Adams");
     page = openBilling();
-    EXPECT_EQ(page->ui()->Clientnametxt->text(), "Ann Adams");
+    EXPECT_EQ(control<QLineEdit>(page, "Clientnametxt")->text(), "Ann Adams");
 }
 
 TEST_F(BillingTest, QuitIsDisabledWhileThePageIsInFront)

@@ -1,8 +1,6 @@
 // Deleting through the shared confirm-and-delete dialog, and the shared notice.
 #include "HubFixture.h"
 
-#include "ui_DeleteClientDialog.h"
-#include "ui_SelectionErrorDialog.h"
 
 #include <QApplication>
 
@@ -27,9 +25,9 @@ protected:
     DeleteClientDialog *askToDeleteMiller()
     {
         openHub();
-        press(ui()->NextButton);
+        press(onHub<QPushButton>("NextButton"));
         EXPECT_EQ(shownId(), "501");
-        press(ui()->DeleteClientButton);
+        press(onHub<QPushButton>("DeleteClientButton"));
         DeleteClientDialog *confirm = DeleteClientDialog::ifOpen();
         EXPECT_NE(confirm, nullptr);
         if (confirm)
@@ -44,13 +42,13 @@ TEST_F(DeleteTest, YesRemovesTheStudentAndTheLedgerRowsKeepsTheInvoicesAndShowsT
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(App().CallerWIndow, 1);
     EXPECT_EQ(confirm->windowTitle(), "Confirmation");
-    EXPECT_EQ(confirm->ui()->StaticText8->text(), "Are you sure you wish to remove Max Miller from the Database ?");
-    EXPECT_EQ(confirm->ui()->StaticText7->text(),
+    EXPECT_EQ(control<QLabel>(confirm, "StaticText8")->text(), "Are you sure you wish to remove Max Miller from the Database ?");
+    EXPECT_EQ(control<QLabel>(confirm, "StaticText7")->text(),
               "This button will permanently remove the selected Student from your VLRdatabase5. It will also remove "
               "any attendance/payment records that he or she may have. It will leave all Invoice records for this "
               "client for your future reference. You may also remove this individually from the Invoice List. ");
 
-    press(confirm->ui()->YesButton);
+    press(control<QPushButton>(confirm, "YesButton"));
     EXPECT_EQ(DeleteClientDialog::ifOpen(), nullptr);
     EXPECT_TRUE(dialogs.messages.isEmpty());
     reopenDatabase();
@@ -64,14 +62,14 @@ TEST_F(DeleteTest, YesRemovesTheStudentAndTheLedgerRowsKeepsTheInvoicesAndShowsT
     ClientWindow *hub = ClientWindow::ifOpen();
     ASSERT_NE(hub, nullptr);
     EXPECT_TRUE(hub->isVisible());
-    EXPECT_EQ(hub->ui()->SelectionTable->rowCount(), 2);
+    EXPECT_EQ(control<QTableWidget>(hub, "SelectionTable")->rowCount(), 2);
     EXPECT_EQ(hub->listIndex(), 1);
     EXPECT_EQ(shownId(), "502");
-    EXPECT_EQ(ui()->LastNameField->text(), "Zolman");
+    EXPECT_EQ(onHub<QLineEdit>("LastNameField")->text(), "Zolman");
 
     // Miller's number stays with his invoice.
     activate(hub);
-    press(ui()->NewClientButton);
+    press(onHub<QPushButton>("NewClientButton"));
     EXPECT_EQ(shownId(), "503");
 }
 
@@ -81,7 +79,7 @@ TEST_F(DeleteTest, NoReturnAndEscapeRemoveNothing)
         const char *name;
         std::function<void(DeleteClientDialog *)> answer;
     } answers[] = {
-        {"No", [](DeleteClientDialog *d) { press(d->ui()->NoButton); }},
+        {"No", [](DeleteClientDialog *d) { press(control<QPushButton>(d, "NoButton")); }},
         {"Return", [](DeleteClientDialog *d) { QTest::keyClick(d, Qt::Key_Return); }},
         {"Escape", [](DeleteClientDialog *d) { QTest::keyClick(d, Qt::Key_Escape); }},
     };
@@ -115,12 +113,12 @@ TEST_F(DeleteTest, DeletingTheOnlyStudentLeavesTheNextNumberShown)
                                    "INSERT INTO ClientDB (ClientID, LastName) VALUES ('500', 'Only');")
                     + c.invoices);
         reopenHub();
-        press(ui()->DeleteClientButton);
+        press(onHub<QPushButton>("DeleteClientButton"));
         ASSERT_NE(DeleteClientDialog::ifOpen(), nullptr) << c.name;
-        press(DeleteClientDialog::ifOpen()->ui()->YesButton);
+        press(control<QPushButton>(DeleteClientDialog::ifOpen(), "YesButton"));
         EXPECT_EQ(count("ClientDB"), 0) << c.name;
-        EXPECT_EQ(ui()->SelectionTable->rowCount(), 0) << c.name;
-        EXPECT_TRUE(ui()->LastNameField->text().isEmpty()) << c.name;
+        EXPECT_EQ(onHub<QTableWidget>("SelectionTable")->rowCount(), 0) << c.name;
+        EXPECT_TRUE(onHub<QLineEdit>("LastNameField")->text().isEmpty()) << c.name;
         EXPECT_EQ(shownId(), c.shown) << c.name;
     }
 }
@@ -131,7 +129,7 @@ TEST_F(DeleteTest, AFailedDeleteRemovesNeitherTheStudentNorTheLedgerRows)
     file().exec("CREATE TRIGGER keep BEFORE DELETE ON AttendanceDB BEGIN SELECT RAISE(ABORT, 'kept'); END;");
     DeleteClientDialog *confirm = askToDeleteMiller();
     ASSERT_NE(confirm, nullptr);
-    press(confirm->ui()->YesButton);
+    press(control<QPushButton>(confirm, "YesButton"));
     EXPECT_EQ(dialogs.messages, QStringList{"The student could not be deleted, so nothing was removed."});
     EXPECT_EQ(DeleteClientDialog::ifOpen(), nullptr);
     reopenDatabase();
@@ -143,12 +141,12 @@ TEST_F(DeleteTest, AFailedDeleteRemovesNeitherTheStudentNorTheLedgerRows)
 TEST_F(DeleteTest, EmptyLastNameShowsTheNoticeInstead)
 {
     openHub();
-    press(ui()->NewClientButton);
-    press(ui()->DeleteClientButton);
+    press(onHub<QPushButton>("NewClientButton"));
+    press(onHub<QPushButton>("DeleteClientButton"));
     EXPECT_EQ(DeleteClientDialog::ifOpen(), nullptr);
     ASSERT_NE(SelectionErrorDialog::ifOpen(), nullptr);
     EXPECT_EQ(App().CallerWIndow, 1);
-    EXPECT_EQ(SelectionErrorDialog::ifOpen()->ui()->StaticText8->text(), kNoStudentHeading);
+    EXPECT_EQ(control<QLabel>(SelectionErrorDialog::ifOpen(), "StaticText8")->text(), kNoStudentHeading);
     EXPECT_EQ(count("ClientDB"), 3);
 }
 
@@ -156,17 +154,17 @@ TEST_F(DeleteTest, WithoutASelectedRowYesDeletesNothingAndSaysSo)
 {
     openHub();
     // Storing a new student reads the list again with no row selected.
-    press(ui()->NewClientButton);
-    QTest::keyClicks(ui()->LastNameField, "Brown");
-    press(ui()->AtaGlancebttn);
+    press(onHub<QPushButton>("NewClientButton"));
+    QTest::keyClicks(onHub<QLineEdit>("LastNameField"), "Brown");
+    press(onHub<QPushButton>("AtaGlancebttn"));
     ASSERT_EQ(ClientWindow::ifOpen()->listIndex(), -1);
-    press(ui()->DeleteClientButton);
+    press(onHub<QPushButton>("DeleteClientButton"));
     ASSERT_NE(DeleteClientDialog::ifOpen(), nullptr);
-    press(DeleteClientDialog::ifOpen()->ui()->YesButton);
+    press(control<QPushButton>(DeleteClientDialog::ifOpen(), "YesButton"));
 
     EXPECT_EQ(App().CallerWIndow, 4);
     ASSERT_NE(SelectionErrorDialog::ifOpen(), nullptr);
-    EXPECT_EQ(SelectionErrorDialog::ifOpen()->ui()->StaticText8->text(),
+    EXPECT_EQ(control<QLabel>(SelectionErrorDialog::ifOpen(), "StaticText8")->text(),
               "You must select an item before you can perform that operation. ");
     EXPECT_EQ(count("ClientDB"), 4);
     EXPECT_EQ(shownId(), "502"); // the page was built again
@@ -188,15 +186,18 @@ TEST_F(DeleteTest, LedgerRowsAndInvoicesGoByTheKeyTheirPageHandsOver)
     };
     openHub();
     for (const auto &c : cases) {
-        App().CallerWIndow = c.code;
-        DeleteClientDialog *confirm = DeleteClientDialog::instance();
         int dropped = 0;
-        confirm->setSelectedRow(c.key, [&dropped] { ++dropped; });
-        confirm->showInFront();
-        EXPECT_EQ(confirm->ui()->StaticText8->text(), "Are you sure you wish to remove the currently selected record ?");
-        EXPECT_EQ(confirm->ui()->StaticText7->text(), c.body);
+        // The opening page hands over the key and its own deletion.
+        const QString table = QString::fromLatin1(c.table);
+        DeleteClientDialog *confirm =
+            DeleteClientDialog::open(CallerCode(c.code), c.key, [&dropped, table](const QString &key) {
+                Vlrdatabase5->execute("DELETE FROM " + table + " WHERE RefID = ?", {key});
+                ++dropped;
+            });
+        EXPECT_EQ(control<QLabel>(confirm, "StaticText8")->text(), "Are you sure you wish to remove the currently selected record ?");
+        EXPECT_EQ(control<QLabel>(confirm, "StaticText7")->text(), c.body);
         const int before = count(c.table);
-        press(confirm->ui()->YesButton);
+        press(control<QPushButton>(confirm, "YesButton"));
         EXPECT_EQ(count(c.table), before - 1) << c.table;
         EXPECT_EQ(count(c.table, QStringLiteral("RefID = '%1'").arg(c.key)), 0) << c.table;
         EXPECT_EQ(dropped, 1) << c.table;
@@ -228,8 +229,8 @@ TEST_F(DeleteTest, TheNoticeSaysWhatEachCodeNeeds)
         SelectionErrorDialog *notice = SelectionErrorDialog::instance();
         notice->showInFront();
         EXPECT_EQ(notice->windowTitle(), "Help Guide");
-        EXPECT_EQ(notice->ui()->StaticText8->text(), c.heading) << c.code;
-        EXPECT_EQ(notice->ui()->StaticText7->text(), c.body) << c.code;
+        EXPECT_EQ(control<QLabel>(notice, "StaticText8")->text(), c.heading) << c.code;
+        EXPECT_EQ(control<QLabel>(notice, "StaticText7")->text(), c.body) << c.code;
         activate(notice);
         QTest::keyClick(notice, c.code % 2 ? Qt::Key_Return : Qt::Key_Escape);
         settle();
@@ -242,7 +243,7 @@ TEST_F(DeleteTest, ClosingTheNoticeWithTheHubClosedOpensIt)
     openDatabase();
     App().CallerWIndow = 1;
     SelectionErrorDialog::instance()->showInFront();
-    press(SelectionErrorDialog::ifOpen()->ui()->PushButton1);
+    press(control<QPushButton>(SelectionErrorDialog::ifOpen(), "PushButton1"));
     ClientWindow *hub = ClientWindow::ifOpen();
     ASSERT_NE(hub, nullptr);
     EXPECT_TRUE(hub->isVisible());

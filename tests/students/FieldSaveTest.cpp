@@ -51,10 +51,10 @@ TEST_F(FieldSaveTest, EachFieldIsWrittenWhenLeft)
         tabOut(target);
         EXPECT_EQ(target->text(), c.shown) << c.field;
     }
-    typeOver(ui()->CommentsField, "line one");
-    QTest::keyClick(ui()->CommentsField, Qt::Key_Return);
-    QTest::keyClicks(ui()->CommentsField, "line two");
-    tabOut(ui()->CommentsField);
+    typeOver(onHub<QTextEdit>("CommentsField"), "line one");
+    QTest::keyClick(onHub<QTextEdit>("CommentsField"), Qt::Key_Return);
+    QTest::keyClicks(onHub<QTextEdit>("CommentsField"), "line two");
+    tabOut(onHub<QTextEdit>("CommentsField"));
 
     reopenDatabase();
     for (const auto &c : cases)
@@ -71,42 +71,42 @@ TEST_F(FieldSaveTest, WithoutAnEditOnlyTheNameFieldsWrite)
     // Changed behind the page's back, so a write of the page's text would show.
     file().exec("UPDATE ClientDB SET StreetName = 'elsewhere', City = 'elsewhere' WHERE ClientID = '500';");
     // Clicking from field to field; a key (Tab included) would count as an edit.
-    ui()->DOBField->setText("not a date");
-    for (QWidget *target : {(QWidget *)ui()->StreetNameField, (QWidget *)ui()->SuburbField, (QWidget *)ui()->DOBField,
-                            (QWidget *)ui()->CommentsField})
+    onHub<QLineEdit>("DOBField")->setText("not a date");
+    for (QWidget *target : {(QWidget *)onHub<QLineEdit>("StreetNameField"), (QWidget *)onHub<QLineEdit>("SuburbField"), (QWidget *)onHub<QLineEdit>("DOBField"),
+                            (QWidget *)onHub<QTextEdit>("CommentsField")})
         target->setFocus(Qt::MouseFocusReason);
     EXPECT_FALSE(ClientWindow::ifOpen()->TextChanged);
     EXPECT_EQ(stored("StreetName", "500"), "elsewhere");
     EXPECT_TRUE(dialogs.messages.isEmpty()); // no date check without an edit
 
     // Leaving a name field writes it and counts as an edit from then on.
-    ui()->LastNameField->setFocus(Qt::MouseFocusReason);
-    ui()->CityField->setFocus(Qt::MouseFocusReason);
+    onHub<QLineEdit>("LastNameField")->setFocus(Qt::MouseFocusReason);
+    onHub<QLineEdit>("CityField")->setFocus(Qt::MouseFocusReason);
     EXPECT_TRUE(ClientWindow::ifOpen()->TextChanged);
-    ui()->ZipField->setFocus(Qt::MouseFocusReason);
+    onHub<QLineEdit>("ZipField")->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(stored("City", "500"), "c");
 }
 
 TEST_F(FieldSaveTest, BadDateOfBirthIsShownTheMessageAndNotStored)
 {
     openHub();
-    typeOver(ui()->DOBField, "13/01/2001");
-    tabOut(ui()->DOBField);
+    typeOver(onHub<QLineEdit>("DOBField"), "13/01/2001");
+    tabOut(onHub<QLineEdit>("DOBField"));
     EXPECT_EQ(dialogs.messages, QStringList{kBadDate});
-    EXPECT_EQ(ui()->DOBField->text(), "13/01/2001");
+    EXPECT_EQ(onHub<QLineEdit>("DOBField")->text(), "13/01/2001");
     EXPECT_FALSE(ClientWindow::ifOpen()->AcceptableNumber);
 
     // Each leave while it stays wrong says so again.
-    ui()->DOBField->setFocus(Qt::MouseFocusReason);
-    tabOut(ui()->DOBField);
+    onHub<QLineEdit>("DOBField")->setFocus(Qt::MouseFocusReason);
+    tabOut(onHub<QLineEdit>("DOBField"));
     EXPECT_EQ(dialogs.messages, (QStringList{kBadDate, kBadDate}));
     reopenDatabase();
     EXPECT_EQ(stored("DOB", "500"), "1-Jan-2000");
 
     // An emptied date of birth is stored empty and is acceptable.
-    typeOver(ui()->DOBField, "x");
-    QTest::keyClick(ui()->DOBField, Qt::Key_Backspace);
-    tabOut(ui()->DOBField);
+    typeOver(onHub<QLineEdit>("DOBField"), "x");
+    QTest::keyClick(onHub<QLineEdit>("DOBField"), Qt::Key_Backspace);
+    tabOut(onHub<QLineEdit>("DOBField"));
     EXPECT_EQ(stored("DOB", "500"), "");
     EXPECT_TRUE(ClientWindow::ifOpen()->AcceptableNumber);
     EXPECT_EQ(dialogs.messages.size(), 2);
@@ -142,7 +142,7 @@ TEST_F(FieldSaveTest, PastedTextIsSavedLikeTypedText)
         else
             qobject_cast<QLineEdit *>(target)->paste();
         // Left by a click elsewhere: a Tab would be a key press of its own.
-        ui()->PhoneWorkField->setFocus(Qt::MouseFocusReason);
+        onHub<QLineEdit>("PhoneWorkField")->setFocus(Qt::MouseFocusReason);
         EXPECT_EQ(stored(c.column, "500"), text) << c.field;
     }
 }

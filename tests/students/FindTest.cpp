@@ -1,7 +1,6 @@
 // The find dialog: the typed start of a last name, matched literally.
 #include "HubFixture.h"
 
-#include "ui_FindDialog.h"
 
 #include <QAction>
 
@@ -30,12 +29,12 @@ protected:
     FindDialog *openFind()
     {
         openHub();
-        press(ui()->FindButton);
+        press(onHub<QPushButton>("FindButton"));
         FindDialog *find = FindDialog::ifOpen();
         EXPECT_NE(find, nullptr);
         if (find) {
             activate(find);
-            find->ui()->FindField->setFocus();
+            control<QLineEdit>(find, "FindField")->setFocus();
         }
         return find;
     }
@@ -55,8 +54,8 @@ TEST_F(FindTest, ShowsTheStudentWhoseLastNameBeginsWithTheTypedText)
         FindDialog *find = openFind();
         ASSERT_NE(find, nullptr) << c.typed;
         ASSERT_EQ(shownId(), "510");
-        QTest::keyClicks(find->ui()->FindField, c.typed);
-        press(find->ui()->FindButton);
+        QTest::keyClicks(control<QLineEdit>(find, "FindField"), c.typed);
+        press(control<QPushButton>(find, "FindButton"));
         EXPECT_EQ(FindDialog::ifOpen(), nullptr) << c.typed;
         EXPECT_EQ(shownId(), c.shown) << c.typed;
         EXPECT_TRUE(ClientWindow::ifOpen()->isVisible());
@@ -69,8 +68,8 @@ TEST_F(FindTest, EmptyFieldDoesNothingAndTheDialogStays)
 {
     FindDialog *find = openFind();
     ASSERT_NE(find, nullptr);
-    press(find->ui()->FindButton);
-    QTest::keyClick(find->ui()->FindField, Qt::Key_Return);
+    press(control<QPushButton>(find, "FindButton"));
+    QTest::keyClick(control<QLineEdit>(find, "FindField"), Qt::Key_Return);
     settle();
     EXPECT_EQ(FindDialog::ifOpen(), find);
     EXPECT_EQ(shownId(), "510");
@@ -84,21 +83,21 @@ TEST_F(FindTest, ReturnFindsClearEmptiesAndEscapeCancels)
     EXPECT_EQ(find->windowTitle(), "Find Client");
     EXPECT_FALSE(find->menuItem("FileQuit")->isEnabled());
 
-    QTest::keyClicks(find->ui()->FindField, "Zo");
-    press(find->ui()->ClearButton);
-    EXPECT_TRUE(find->ui()->FindField->text().isEmpty());
+    QTest::keyClicks(control<QLineEdit>(find, "FindField"), "Zo");
+    press(control<QPushButton>(find, "ClearButton"));
+    EXPECT_TRUE(control<QLineEdit>(find, "FindField")->text().isEmpty());
     EXPECT_EQ(FindDialog::ifOpen(), find);
 
-    QTest::keyClicks(find->ui()->FindField, "Zo");
-    QTest::keyClick(find->ui()->FindField, Qt::Key_Escape);
+    QTest::keyClicks(control<QLineEdit>(find, "FindField"), "Zo");
+    QTest::keyClick(control<QLineEdit>(find, "FindField"), Qt::Key_Escape);
     settle();
     EXPECT_EQ(FindDialog::ifOpen(), nullptr);
     EXPECT_EQ(shownId(), "510");
 
     find = openFind();
     ASSERT_NE(find, nullptr);
-    QTest::keyClicks(find->ui()->FindField, "Zo");
-    QTest::keyClick(find->ui()->FindField, Qt::Key_Return);
+    QTest::keyClicks(control<QLineEdit>(find, "FindField"), "Zo");
+    QTest::keyClick(control<QLineEdit>(find, "FindField"), Qt::Key_Return);
     settle();
     EXPECT_EQ(FindDialog::ifOpen(), nullptr);
     EXPECT_EQ(shownId(), "500");
@@ -109,7 +108,7 @@ TEST_F(FindTest, CancelWithTheHubClosedOpensItAtTheFirstStudent)
     openDatabase();
     FindDialog *find = FindDialog::instance();
     find->showInFront();
-    press(find->ui()->CancelButton);
+    press(control<QPushButton>(find, "CancelButton"));
     ClientWindow *hub = ClientWindow::ifOpen();
     ASSERT_NE(hub, nullptr);
     EXPECT_TRUE(hub->isVisible());

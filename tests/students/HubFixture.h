@@ -2,6 +2,7 @@
 // The Student Details page on a database file the test fills: helpers to add
 // rows, open the page, type into its fields and read back what the file holds.
 
+#include "Control.h"
 #include "ProgramFixture.h"
 
 #include "shell/App.h"
@@ -9,7 +10,6 @@
 #include "students/DeleteClientDialog.h"
 #include "students/FindDialog.h"
 #include "students/SelectionErrorDialog.h"
-#include "ui_ClientWindow.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -81,7 +81,12 @@ protected:
         return openHub();
     }
 
-    static Ui::ClientWindowForm *ui() { return ClientWindow::ifOpen()->ui(); }
+    // A control of the open Student Details page, by its name.
+    template <class T>
+    static T *onHub(const QString &name)
+    {
+        return control<T>(ClientWindow::ifOpen(), name);
+    }
 
     template <class T = QWidget>
     static T *field(const QString &name)
@@ -117,7 +122,7 @@ protected:
         return file().value(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(table, where)).toInt();
     }
 
-    static QString shownId() { return ui()->IDField->text(); }
+    static QString shownId() { return onHub<QLineEdit>("IDField")->text(); }
 
     static void press(QAbstractButton *button)
     {

@@ -3,9 +3,7 @@
 #include "HubFixture.h"
 
 #include "shell/Dialog1.h"
-#include "shell/Hub.h"
-#include "ui_Dialog1.h"
-#include "ui_SelectionErrorDialog.h"
+#include "shell/FrontPageDestinations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,7 +18,7 @@ TEST_F(HubPageTest, FrontPageOpensItEmptyWhenThereAreNoStudents)
     openDatabase();
     Dialog1 *front = Dialog1::instance();
     activate(front);
-    press(front->ui()->PushButton5);
+    press(control<QPushButton>(front, "PushButton5"));
 
     ClientWindow *hub = ClientWindow::ifOpen();
     ASSERT_NE(hub, nullptr);
@@ -28,12 +26,12 @@ TEST_F(HubPageTest, FrontPageOpensItEmptyWhenThereAreNoStudents)
     EXPECT_EQ(hub->windowTitle(), "Student Details");
     EXPECT_EQ(hub->content()->size(), QSize(758, 584));
     EXPECT_EQ(hub->y(), int((768.0 - hub->height()) / 2 + 10));
-    EXPECT_EQ(hub->ui()->SelectionTable->rowCount(), 0);
-    EXPECT_FALSE(hub->ui()->SelectionTable->isVisible());
+    EXPECT_EQ(control<QTableWidget>(hub, "SelectionTable")->rowCount(), 0);
+    EXPECT_FALSE(control<QTableWidget>(hub, "SelectionTable")->isVisible());
     EXPECT_EQ(hub->listIndex(), -1);
     for (QLineEdit *line : hub->findChildren<QLineEdit *>())
         EXPECT_TRUE(line->text().isEmpty()) << line->objectName().toStdString();
-    EXPECT_TRUE(hub->ui()->CommentsField->toPlainText().isEmpty());
+    EXPECT_TRUE(control<QTextEdit>(hub, "CommentsField")->toPlainText().isEmpty());
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
@@ -47,7 +45,7 @@ TEST_F(HubPageTest, ShowsTheFirstStudentByLastNameWithEveryField)
     addStudent("502", "Miller");
     openHub();
 
-    EXPECT_EQ(ui()->SelectionTable->rowCount(), 3);
+    EXPECT_EQ(onHub<QTableWidget>("SelectionTable")->rowCount(), 3);
     EXPECT_EQ(ClientWindow::ifOpen()->listIndex(), 0);
     const std::pair<const char *, const char *> shown[] = {
         {"LastNameField", "Adams"},       {"FirstNameField", "Bea"},        {"IDField", "501"},
@@ -58,11 +56,11 @@ TEST_F(HubPageTest, ShowsTheFirstStudentByLastNameWithEveryField)
     };
     for (const auto &[name, text] : shown)
         EXPECT_EQ(field<QLineEdit>(name)->text(), text) << name;
-    EXPECT_EQ(ui()->CommentsField->toPlainText(), "Piano\nGrade 3");
+    EXPECT_EQ(onHub<QTextEdit>("CommentsField")->toPlainText(), "Piano\nGrade 3");
     // The hidden list carries the ledger figures and the appointment.
     QStringList cells;
     for (int column = 0; column < 7; ++column)
-        cells << ui()->SelectionTable->item(0, column)->text();
+        cells << onHub<QTableWidget>("SelectionTable")->item(0, column)->text();
     EXPECT_EQ(cells, (QStringList{"Adams", "Bea", "501", "12.5", "2", "30", "4-Jan-2010"}));
     // Showing a student is not an edit.
     EXPECT_FALSE(ClientWindow::ifOpen()->TextChanged);
@@ -79,9 +77,9 @@ TEST_F(HubPageTest, PrevAndNextStopAtBothEnds)
         QAbstractButton *button;
         const char *shown;
     } steps[] = {
-        {ui()->PrevButton, "501"}, {ui()->NextButton, "502"}, {ui()->NextButton, "500"},
-        {ui()->NextButton, "500"}, {ui()->PrevButton, "502"}, {ui()->PrevButton, "501"},
-        {ui()->PrevButton, "501"},
+        {onHub<QPushButton>("PrevButton"), "501"}, {onHub<QPushButton>("NextButton"), "502"}, {onHub<QPushButton>("NextButton"), "500"},
+        {onHub<QPushButton>("NextButton"), "500"}, {onHub<QPushButton>("PrevButton"), "502"}, {onHub<QPushButton>("PrevButton"), "501"},
+        {onHub<QPushButton>("PrevButton"), "501"},
     };
     int step = 0;
     for (const auto &s : steps) {
@@ -96,7 +94,7 @@ TEST_F(HubPageTest, WithOneStudentNeitherButtonMoves)
 {
     addStudent("500", "Solo");
     openHub();
-    for (QAbstractButton *button : {ui()->NextButton, ui()->PrevButton}) {
+    for (QAbstractButton *button : {onHub<QPushButton>("NextButton"), onHub<QPushButton>("PrevButton")}) {
         press(button);
         EXPECT_EQ(ClientWindow::ifOpen()->listIndex(), 0);
         EXPECT_EQ(shownId(), "500");
@@ -110,11 +108,11 @@ TEST_F(HubPageTest, ClosedAndReopenedPageStartsAgainAtTheFirstStudent)
     openDatabase();
     Dialog1::instance()->showInFront();
     openHub();
-    press(ui()->NextButton);
-    typeOver(ui()->CityField, "x");
+    press(onHub<QPushButton>("NextButton"));
+    typeOver(onHub<QLineEdit>("CityField"), "x");
     ASSERT_TRUE(ClientWindow::ifOpen()->TextChanged);
 
-    press(ui()->CloseButton1);
+    press(onHub<QPushButton>("CloseButton1"));
     EXPECT_EQ(ClientWindow::ifOpen(), nullptr);
     EXPECT_TRUE(Dialog1::ifOpen()->isVisible());
     EXPECT_EQ(stored("City", "500"), "x"); // the edit was saved on the way out
@@ -141,14 +139,14 @@ TEST_P(NewStudentNumberTest, NewStudentTakesTheNextFreeNumber)
 {
     file().exec(GetParam().rows);
     openHub();
-    press(ui()->NewClientButton);
+    press(onHub<QPushButton>("NewClientButton"));
     EXPECT_EQ(shownId(), GetParam().next);
-    EXPECT_EQ(QApplication::focusWidget(), ui()->LastNameField);
+    EXPECT_EQ(QApplication::focusWidget(), onHub<QLineEdit>("LastNameField"));
 
     // Stored under that number once it has a last name.
     dialogs.messages.clear();
-    QTest::keyClicks(ui()->LastNameField, "Newman");
-    press(ui()->NextButton);
+    QTest::keyClicks(onHub<QLineEdit>("LastNameField"), "Newman");
+    press(onHub<QPushButton>("NextButton"));
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(stored("LastName", GetParam().next), "Newman");
 }
@@ -178,13 +176,13 @@ TEST_F(HubPageTest, NewStudentIsStoredWithEveryFieldAndTheListIsReadAgain)
 {
     addStudent("500", "Miller");
     openHub();
-    press(ui()->NewClientButton);
+    press(onHub<QPushButton>("NewClientButton"));
     ASSERT_EQ(shownId(), "501");
     const std::pair<QWidget *, const char *> typed[] = {
-        {ui()->LastNameField, "Brown"},   {ui()->FirstNameField, "Cy"},     {ui()->StreetNameField, "2 Low Rd"},
-        {ui()->SuburbField, "Carlton"},   {ui()->ZipField, "3053"},         {ui()->CityField, "Melbourne"},
-        {ui()->EMailField, "cy@x.org"},   {ui()->FaxField, "0411"},         {ui()->PhoneHomeField, "9000"},
-        {ui()->PhoneWorkField, "9001"},   {ui()->DOBField, "3-mar-09"},     {ui()->CommentsField, "Violin"},
+        {onHub<QLineEdit>("LastNameField"), "Brown"},   {onHub<QLineEdit>("FirstNameField"), "Cy"},     {onHub<QLineEdit>("StreetNameField"), "2 Low Rd"},
+        {onHub<QLineEdit>("SuburbField"), "Carlton"},   {onHub<QLineEdit>("ZipField"), "3053"},         {onHub<QLineEdit>("CityField"), "Melbourne"},
+        {onHub<QLineEdit>("EMailField"), "cy@x.org"},   {onHub<QLineEdit>("FaxField"), "0411"},         {onHub<QLineEdit>("PhoneHomeField"), "9000"},
+        {onHub<QLineEdit>("PhoneWorkField"), "9001"},   {onHub<QLineEdit>("DOBField"), "3-mar-09"},     {onHub<QTextEdit>("CommentsField"), "Violin"},
     };
     for (const auto &[target, text] : typed) {
         typeOver(target, text);
@@ -192,7 +190,7 @@ TEST_F(HubPageTest, NewStudentIsStoredWithEveryFieldAndTheListIsReadAgain)
     }
     EXPECT_EQ(count("ClientDB"), 1); // leaving the fields of an unstored student writes nothing
 
-    press(ui()->NextButton);
+    press(onHub<QPushButton>("NextButton"));
     EXPECT_TRUE(dialogs.messages.isEmpty());
     reopenDatabase();
     const auto row = file().rows("SELECT LastName, FirstName, StreetName, Suburb, Zip, City, EMail, Fax, PhoneHome, "
@@ -201,9 +199,9 @@ TEST_F(HubPageTest, NewStudentIsStoredWithEveryFieldAndTheListIsReadAgain)
     EXPECT_EQ(row[0], (QStringList{"Brown", "Cy", "2 Low Rd", "Carlton", "3053", "Melbourne", "cy@x.org", "0411", "9000",
                                    "9001", "3-Mar-2009", "Violin", ""}));
     // The list was read again, so "Next" went to the first student by last name.
-    EXPECT_EQ(ui()->SelectionTable->rowCount(), 2);
+    EXPECT_EQ(onHub<QTableWidget>("SelectionTable")->rowCount(), 2);
     EXPECT_EQ(shownId(), "501");
-    EXPECT_EQ(ui()->LastNameField->text(), "Brown");
+    EXPECT_EQ(onHub<QLineEdit>("LastNameField")->text(), "Brown");
 }
 
 TEST_F(HubPageTest, AFailedStoreKeepsTheTypedStudentOnThePage)
@@ -212,12 +210,12 @@ TEST_F(HubPageTest, AFailedStoreKeepsTheTypedStudentOnThePage)
     openHub();
     // The database refuses every new student from here on.
     file().exec("CREATE TRIGGER refuse BEFORE INSERT ON ClientDB BEGIN SELECT RAISE(ABORT, 'refused'); END;");
-    press(ui()->NewClientButton);
-    typeOver(ui()->LastNameField, "Brown");
-    tabOut(ui()->LastNameField);
+    press(onHub<QPushButton>("NewClientButton"));
+    typeOver(onHub<QLineEdit>("LastNameField"), "Brown");
+    tabOut(onHub<QLineEdit>("LastNameField"));
 
-    for (QPushButton *button : {ui()->NextButton, ui()->PrevButton,
-                                    ui()->NewClientButton, ui()->FindButton, ui()->CloseButton1}) {
+    for (QPushButton *button : {onHub<QPushButton>("NextButton"), onHub<QPushButton>("PrevButton"),
+                                    onHub<QPushButton>("NewClientButton"), onHub<QPushButton>("FindButton"), onHub<QPushButton>("CloseButton1")}) {
         SCOPED_TRACE(button->text().toStdString());
         dialogs.messages.clear();
         press(button);
@@ -225,13 +223,13 @@ TEST_F(HubPageTest, AFailedStoreKeepsTheTypedStudentOnThePage)
         ASSERT_NE(ClientWindow::ifOpen(), nullptr);
         EXPECT_TRUE(ClientWindow::ifOpen()->isVisible());
         EXPECT_EQ(shownId(), "501");
-        EXPECT_EQ(ui()->LastNameField->text(), "Brown");
+        EXPECT_EQ(onHub<QLineEdit>("LastNameField")->text(), "Brown");
     }
     EXPECT_EQ(count("ClientDB"), 1);
 
     // Once the database takes it again, the same student is stored.
     file().exec("DROP TRIGGER refuse;");
-    press(ui()->NextButton);
+    press(onHub<QPushButton>("NextButton"));
     EXPECT_EQ(stored("LastName", "501"), "Brown");
 }
 
@@ -239,8 +237,8 @@ TEST_F(HubPageTest, AFieldBeingEditedIsSavedWhenThePageClosesAnyWay)
 {
     addStudent("500", "Miller");
     openHub();
-    typeOver(ui()->StreetNameField, "7 Quit Lane");
-    ASSERT_TRUE(ui()->StreetNameField->hasFocus());
+    typeOver(onHub<QLineEdit>("StreetNameField"), "7 Quit Lane");
+    ASSERT_TRUE(onHub<QLineEdit>("StreetNameField")->hasFocus());
     // The program's quit closes every window without moving the focus first.
     ClientWindow::ifOpen()->close();
     settle();
@@ -250,12 +248,12 @@ TEST_F(HubPageTest, AFieldBeingEditedIsSavedWhenThePageClosesAnyWay)
 TEST_F(HubPageTest, NewStudentWithoutALastNameIsRefused)
 {
     openHub();
-    press(ui()->NewClientButton);
+    press(onHub<QPushButton>("NewClientButton"));
     EXPECT_EQ(dialogs.messages, QStringList{kNoLastName}); // nothing shown and nothing typed yet
     EXPECT_EQ(shownId(), "500");
 
-    typeOver(ui()->FirstNameField, "Nameless");
-    press(ui()->NewClientButton);
+    typeOver(onHub<QLineEdit>("FirstNameField"), "Nameless");
+    press(onHub<QPushButton>("NewClientButton"));
     EXPECT_EQ(dialogs.messages, (QStringList{kNoLastName, kNoLastName}));
     EXPECT_EQ(shownId(), "500");
     EXPECT_EQ(count("ClientDB"), 0);
@@ -273,8 +271,8 @@ TEST_F(HubPageTest, EveryButtonFirstEndsTheEditOfTheFocusedField)
         file().exec("UPDATE ClientDB SET StreetName = 'old', FirstName = 'First';");
         reopenHub();
         ASSERT_EQ(shownId(), "500");
-        typeOver(ui()->StreetNameField, QString("new ") + name);
-        ASSERT_EQ(QApplication::focusWidget(), ui()->StreetNameField);
+        typeOver(onHub<QLineEdit>("StreetNameField"), QString("new ") + name);
+        ASSERT_EQ(QApplication::focusWidget(), onHub<QLineEdit>("StreetNameField"));
         ClientWindow::ifOpen()->findChild<QAbstractButton *>(name)->click();
         settle();
         EXPECT_EQ(stored("StreetName", "500"), QString("new ") + name) << name;
@@ -289,13 +287,13 @@ TEST_F(HubPageTest, NewStudentKeepsAnEditInProgressForTheStudentShownBefore)
 {
     addStudent("500", "Adams", "Ann");
     openHub();
-    typeOver(ui()->FirstNameField, "Anne");
-    press(ui()->NewClientButton);
+    typeOver(onHub<QLineEdit>("FirstNameField"), "Anne");
+    press(onHub<QPushButton>("NewClientButton"));
     EXPECT_EQ(shownId(), "501");
-    EXPECT_TRUE(ui()->FirstNameField->text().isEmpty());
+    EXPECT_TRUE(onHub<QLineEdit>("FirstNameField")->text().isEmpty());
     // Leaving the emptied fields writes to the new number, which has no row.
-    tabOut(ui()->LastNameField);
-    tabOut(ui()->FirstNameField);
+    tabOut(onHub<QLineEdit>("LastNameField"));
+    tabOut(onHub<QLineEdit>("FirstNameField"));
     const auto row = file().rows("SELECT LastName, FirstName FROM ClientDB WHERE ClientID = '500'");
     ASSERT_EQ(row.size(), 1u);
     EXPECT_EQ(row[0], (QStringList{"Adams", "Anne"}));
@@ -312,9 +310,9 @@ TEST_F(HubPageTest, PagesButtonsRefuseWhileNoStudentIsShown)
         SelectionErrorDialog *notice = SelectionErrorDialog::ifOpen();
         ASSERT_NE(notice, nullptr) << name;
         EXPECT_EQ(App().CallerWIndow, 1) << name;
-        EXPECT_EQ(notice->ui()->StaticText8->text(), kNoStudentHeading) << name;
-        EXPECT_EQ(notice->ui()->StaticText7->text(), kNoStudentBody) << name;
-        press(notice->ui()->PushButton1);
+        EXPECT_EQ(control<QLabel>(notice, "StaticText8")->text(), kNoStudentHeading) << name;
+        EXPECT_EQ(control<QLabel>(notice, "StaticText7")->text(), kNoStudentBody) << name;
+        press(control<QPushButton>(notice, "PushButton1"));
         EXPECT_EQ(SelectionErrorDialog::ifOpen(), nullptr) << name;
     }
     // Refused before anything is stored or said.
@@ -326,18 +324,18 @@ TEST_F(HubPageTest, PagesButtonsRefuseWhileNoStudentIsShown)
 TEST_F(HubPageTest, HelpAreaTakesOnlyPressesStrictlyInsideAndThenStoresTheStudent)
 {
     openHub();
-    press(ui()->NewClientButton);
+    press(onHub<QPushButton>("NewClientButton"));
     dialogs.messages.clear();
-    QTest::keyClicks(ui()->LastNameField, "Helper");
+    QTest::keyClicks(onHub<QLineEdit>("LastNameField"), "Helper");
 
     // On the area's left edge (x 706) nothing happens.
-    QTest::mouseClick(ui()->HelpRectangle, Qt::LeftButton, {}, QPoint(0, 20));
+    QTest::mouseClick(onHub<QFrame>("HelpRectangle"), Qt::LeftButton, {}, QPoint(0, 20));
     settle();
     EXPECT_EQ(App().CallerWIndow, 0);
     EXPECT_EQ(count("ClientDB"), 0);
 
     // Just inside its bottom-left corner (707, 37).
-    QTest::mouseClick(ui()->HelpRectangle, Qt::LeftButton, {}, QPoint(1, 40));
+    QTest::mouseClick(onHub<QFrame>("HelpRectangle"), Qt::LeftButton, {}, QPoint(1, 40));
     settle();
     EXPECT_EQ(App().CallerWIndow, 2);
     EXPECT_EQ(stored("LastName", "500"), "Helper");

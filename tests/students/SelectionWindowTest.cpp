@@ -3,8 +3,6 @@
 #include "HubFixture.h"
 
 #include "students/SelectionWindow.h"
-#include "ui_SelectionErrorDialog.h"
-#include "ui_SelectionWindow.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -36,7 +34,7 @@ protected:
     // Presses the hub's button and returns the grid it opened, active.
     SelectionWindow *openGrid()
     {
-        press(ui()->AtaGlancebttn);
+        press(onHub<QPushButton>("AtaGlancebttn"));
         SelectionWindow *grid = SelectionWindow::ifOpen();
         EXPECT_NE(grid, nullptr);
         if (grid)
@@ -44,7 +42,7 @@ protected:
         return grid;
     }
 
-    static QTableWidget *table() { return SelectionWindow::ifOpen()->ui()->SelectionTable; }
+    static QTableWidget *table() { return control<QTableWidget>(SelectionWindow::ifOpen(), "SelectionTable"); }
 
     static QStringList column(int index)
     {
@@ -85,8 +83,8 @@ TEST_F(SelectionTest, ListsEveryStudentInLastNameOrderWithTheFirstRowSelected)
 {
     addThreeStudents();
     openHub();
-    press(ui()->NextButton);
-    press(ui()->NextButton);
+    press(onHub<QPushButton>("NextButton"));
+    press(onHub<QPushButton>("NextButton"));
     ASSERT_EQ(shownId(), "500"); // the hub shows the last student
     SelectionWindow *grid = openGrid();
     ASSERT_NE(grid, nullptr);
@@ -131,7 +129,7 @@ TEST_F(SelectionTest, PickAfterASortShowsTheStudentOfThePickedRow)
             doubleClickAt(table()->visualItemRect(table()->item(0, 0)).center());
         } else {
             clickRow(0);
-            press(SelectionWindow::ifOpen()->ui()->PushButton1);
+            press(control<QPushButton>(SelectionWindow::ifOpen(), "PushButton1"));
         }
         settle();
 
@@ -140,7 +138,7 @@ TEST_F(SelectionTest, PickAfterASortShowsTheStudentOfThePickedRow)
         ASSERT_NE(hub, nullptr);
         EXPECT_TRUE(hub->isVisible());
         EXPECT_EQ(shownId(), "500") << doubleClick;
-        EXPECT_EQ(ui()->LastNameField->text(), "Zolman");
+        EXPECT_EQ(onHub<QLineEdit>("LastNameField")->text(), "Zolman");
         EXPECT_EQ(hub->listIndex(), 2); // Zolman's row in last-name order
         EXPECT_TRUE(dialogs.messages.isEmpty());
         file().exec("DELETE FROM ClientDB;");
@@ -166,15 +164,15 @@ TEST_F(SelectionTest, PickFindsTheStudentByNumberWhenTheHubsListIsInAnOlderOrder
     openHub();
     ASSERT_EQ(shownId(), "501");
     // Adams becomes Young: stored at once, while the hub's list keeps its order.
-    typeOver(ui()->LastNameField, "Young");
-    tabOut(ui()->LastNameField);
+    typeOver(onHub<QLineEdit>("LastNameField"), "Young");
+    tabOut(onHub<QLineEdit>("LastNameField"));
     ASSERT_EQ(stored("LastName", "501"), "Young");
     openGrid();
     ASSERT_EQ(column(0), (QStringList{"Miller", "Young", "Zolman"}));
     clickRow(1);
-    press(SelectionWindow::ifOpen()->ui()->PushButton1);
+    press(control<QPushButton>(SelectionWindow::ifOpen(), "PushButton1"));
     EXPECT_EQ(shownId(), "501");
-    EXPECT_EQ(ui()->LastNameField->text(), "Young");
+    EXPECT_EQ(onHub<QLineEdit>("LastNameField")->text(), "Young");
     EXPECT_EQ(ClientWindow::ifOpen()->listIndex(), 0); // its row in the hub's older list
 }
 
@@ -193,13 +191,13 @@ TEST_F(SelectionTest, PickWithoutASelectedRowShowsTheNotice)
         if (doubleClick) // below the last row
             doubleClickAt(QPoint(20, table()->viewport()->height() - 5));
         else
-            press(grid->ui()->PushButton1);
+            press(control<QPushButton>(grid, "PushButton1"));
         settle();
         SelectionErrorDialog *notice = SelectionErrorDialog::ifOpen();
         ASSERT_NE(notice, nullptr) << doubleClick;
         EXPECT_EQ(App().CallerWIndow, 4);
-        EXPECT_EQ(notice->ui()->StaticText8->text(), kSelectHeading);
-        press(notice->ui()->PushButton1);
+        EXPECT_EQ(control<QLabel>(notice, "StaticText8")->text(), kSelectHeading);
+        press(control<QPushButton>(notice, "PushButton1"));
         // The page stays open with nothing changed.
         EXPECT_EQ(SelectionWindow::ifOpen(), grid);
         EXPECT_EQ(grid->listIndex(), -1);
@@ -208,7 +206,7 @@ TEST_F(SelectionTest, PickWithoutASelectedRowShowsTheNotice)
     tryPick(false);
     tryPick(true);
 
-    press(grid->ui()->NextButton);
+    press(control<QPushButton>(grid, "NextButton"));
     EXPECT_EQ(grid->listIndex(), 0);
 }
 
@@ -246,8 +244,8 @@ TEST_F(SelectionTest, SteppingStopsAtTheEnds)
         const QString hubShows = shownId();
         grid->setListIndex(c.from);
         dialogs.beeps = 0;
-        QAbstractButton *buttons[] = {grid->ui()->PrevButton, grid->ui()->NextButton, grid->ui()->TopButton1,
-                                      grid->ui()->BottomButton1};
+        QAbstractButton *buttons[] = {control<QPushButton>(grid, "PrevButton"), control<QPushButton>(grid, "NextButton"), control<QPushButton>(grid, "TopButton1"),
+                                      control<QPushButton>(grid, "BottomButton1")};
         press(buttons[c.button]);
         EXPECT_EQ(grid->listIndex(), c.to) << c.name;
         EXPECT_EQ(dialogs.beeps, c.beeps) << c.name;
@@ -264,7 +262,7 @@ TEST_F(SelectionTest, TabLeavesTheGridWithoutMovingItsSelection)
     table()->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), table());
     QTest::keyClick(table(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), grid->ui()->PushButton1);
+    EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>(grid, "PushButton1"));
     EXPECT_EQ(grid->listIndex(), 0);
 }
 
@@ -276,13 +274,13 @@ TEST_F(SelectionTest, CloseAndEscapeLeaveTheHubsStudent)
         file().exec("DELETE FROM ClientDB;");
         addThreeStudents();
         openHub();
-        press(ui()->NextButton);
+        press(onHub<QPushButton>("NextButton"));
         SelectionWindow *grid = openGrid();
         clickRow(2);
         if (escape)
             QTest::keyClick(table(), Qt::Key_Escape);
         else
-            press(grid->ui()->CloseButton4);
+            press(control<QPushButton>(grid, "CloseButton4"));
         settle();
         EXPECT_EQ(SelectionWindow::ifOpen(), nullptr) << escape;
         EXPECT_EQ(shownId(), "502") << escape;
@@ -308,8 +306,8 @@ TEST_F(SelectionTest, HubButtonStoresANewStudentWhoThenStandsInTheGrid)
 {
     addThreeStudents();
     openHub();
-    press(ui()->NewClientButton);
-    typeOver(ui()->LastNameField, "Baker");
+    press(onHub<QPushButton>("NewClientButton"));
+    typeOver(onHub<QLineEdit>("LastNameField"), "Baker");
     openGrid();
     EXPECT_EQ(column(0), (QStringList{"Adams", "Baker", "Miller", "Zolman"}));
     EXPECT_EQ(SelectionWindow::ifOpen()->listIndex(), 0);

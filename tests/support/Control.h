@@ -1,9 +1,15 @@
 #pragma once
 // The one way tests reach a page's controls: by the control's name, as the
 // form names it. A missing control fails the test at the line that asked.
+// The control kinds the forms use come with it.
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QObject>
+#include <QPushButton>
 #include <QString>
+#include <QTableWidget>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <gtest/gtest.h>

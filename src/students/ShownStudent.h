@@ -1,0 +1,52 @@
+#pragma once
+// What the other pages need of the student the Student Details page shows.
+// They ask through this, never through the page's form, so the page's
+// controls stay its own.
+
+#include <QString>
+
+namespace velmora {
+
+class ShownStudent {
+public:
+    virtual ~ShownStudent() = default;
+
+    // The shown student's number, as the page holds it (a new student's
+    // number has no row until the page stores it).
+    virtual QString clientId() const = 0;
+    virtual QString firstName() const = 0;
+    virtual QString lastName() const = 0;
+    // The row of the page's student list that is selected, -1 for none.
+    virtual int listPosition() const = 0;
+    virtual int listCount() const = 0;
+
+    // Shows the student with that number: selects its row of the list and
+    // loads it. False when the list holds no such student (nothing changes).
+    virtual bool showStudent(const QString &clientId) = 0;
+
+    // Stores the page before another page acts: a new student with a last
+    // name is added, and what was typed is written. False when the store
+    // could not be done; the page then says why and keeps what was typed,
+    // and the caller stops.
+    virtual bool storeFirst() = 0;
+
+    // Brings the page to the front.
+    virtual void present() = 0;
+    // Draws the page again and makes it the active window, as a page that
+    // closes in front of it does; a hidden page stays hidden.
+    virtual void refresh() = 0;
+    // Brings the page to the front, the caret in the first-name field.
+    virtual void presentForEditing() = 0;
+};
+
+// The Student Details page's student, creating the page (not yet shown)
+// when none is open.
+ShownStudent &shownStudent();
+// The page's student when the page is open; nothing is created.
+ShownStudent *shownStudentIfOpen();
+// Gives the Student Details page the focus, as the shared dialogs and find
+// do when they close; the page is created when none is open, and a hidden
+// page stays hidden.
+void focusStudentPage();
+
+} // namespace velmora

@@ -1,0 +1,19 @@
+#pragma once
+// Keeping a student's field in the student's row, for the pages whose fields
+// save themselves when left (Student Details, billing details).
+
+#include "common/FieldMap.h"
+#include "platform/FieldWatcher.h"
+
+namespace velmora {
+
+// Writes the field's value into its column of the student with that number,
+// when the field holds an edit not yet kept: a field left unedited writes
+// nothing, so a stored text it cannot show exactly stays as it is. A field
+// whose write failed stays unsaved (the page's next store tries again) and
+// the user is told in one sentence; a number with no row yet (a new student)
+// keeps the text on the page for the student's insert.
+void keepStudentField(FieldWatcher &watcher, const FieldColumn &entry, const QString &clientId,
+                      const QString &value);
+
+} // namespace velmora

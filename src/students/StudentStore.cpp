@@ -1,0 +1,71 @@
+#include "students/StudentStore.h"
+
+#include "common/Application.h"
+#include "common/NextNumber.h"
+#include "invoices/InvoiceTable.h"
+#include "ledger/LedgerTable.h"
+#include "students/ClientTable.h"
+
+namespace velmora::StudentStore {
+
+namespace {
+
+const QString kOne = QStringLiteral("Select * From ClientDB WHERE ClientID = ?");
+const QString kOneForEdit = QStringLiteral("Select rowid, * From ClientDB WHERE ClientID = ?");
+const QString kLedgerOf = QStringLiteral("DELETE FROM AttendanceDB WHERE ClientID = ?");
+
+} // namespace
+
+QString listStatement()
+{
+    return QStringLiteral("Select * From ClientDB ORDER by LastName");
+}
+
+std::optional<RecordSet> read(const QString &clientId)
+{
+    if (!Vlrdatabase5)
+        return std::nullopt;
+    return Vlrdatabase5->select(kOne, {clientId});
+}
+
+bool insert(const Record &student)
+{
+    return Vlrdatabase5 && Vlrdatabase5->insertRecord(ClientTable::Table, student);
+}
+
+Write writeColumn(const QString &clientId, const QString &column, const QString &value)
+{
+    if (!Vlrdatabase5)
+        return Write::Failed;
+    auto student = Vlrdatabase5->select(kOneForEdit, {clientId});
+    if (!student)
+        return Write::Failed;
+    if (student->eof())
+        return Write::NoRow;
+    student->edit();
+    student->setField(column, value);
+    return student->update() ? Write::Written : Write::Failed;
+}
+
+bool removeWithLedger(const QString &clientId)
+{
+    if (!Vlrdatabase5)
+        return false;
+    Transaction together(*Vlrdatabase5);
+    auto student = Vlrdatabase5->select(kOneForEdit, {clientId});
+    return together.active() && student && (student->eof() || student->deleteRecord())
+           && Vlrdatabase5->execute(kLedgerOf, {clientId}) && together.commit();
+}
+
+QString nextClientID()
+{
+    if (!Vlrdatabase5)
+        return QString();
+    return nextNumber(*Vlrdatabase5,
+                      {{ClientTable::Table, ClientTable::ClientID},
+                       {InvoiceTable::Table, InvoiceTable::ClientID},
+                       {LedgerTable::Table, LedgerTable::ClientID}},
+                      500);
+}
+
+} // namespace velmora::StudentStore
