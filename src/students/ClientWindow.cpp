@@ -326,11 +326,8 @@ void ClientWindow::leaveField(QWidget *field)
             m_ui->DOBField->setText(checked);
         }
         AcceptableNumber = Valid || checked.isEmpty();
-        if (!Valid) {
-            // The user was told; the column keeps its value.
-            m_watcher.setUnsaved(field, false);
-            return;
-        }
+        if (!Valid)
+            return; // the user was told; the column keeps its value, the edit stays unsaved
         value = checked;
     }
     keepStudentField(m_watcher, *entry, m_ui->IDField->text(), value);
@@ -462,10 +459,8 @@ void ClientWindow::removeStudent(const QString &clientId)
 {
     ClientWindow *hub = instance();
     if (hub->listIndex() < 0) {
-        SelectionErrorDialog::open(CallerAttendance); // no row of the list selected
-        return;
-    }
-    if (!StudentStore::removeWithLedger(clientId)) {
+        SelectionErrorDialog::open(CallerAttendance); // no row of the list selected: nothing goes
+    } else if (!StudentStore::removeWithLedger(clientId)) {
         Dialogs::current().message(QStringLiteral("The student could not be deleted, so nothing was removed."));
         return;
     }

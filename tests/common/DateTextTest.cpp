@@ -31,9 +31,12 @@ TEST_F(DateTextTest, CheckDateAcceptsAndNormalisesOrRefusesUnchanged)
         {"05-MAR-99", "05-Mar-1999", true}, // the day keeps its leading zero
         {"3-Jun-00", "3-Jun-2000", true},
         {"3-Jun-10", "3-Jun-2010", true},
-        {"3-Jun-11", "3-Jun-1911", true},
+        // With today in 2010, a two-digit year up to ten years ahead is this century's.
+        {"3-Jun-11", "3-Jun-2011", true},
+        {"3-Jun-20", "3-Jun-2020", true},
+        {"3-Jun-21", "3-Jun-1921", true},
         {"3-mar-09", "3-Mar-2009", true},
-        {"31-Feb-2010", "31-Feb-2010", true}, // no calendar test
+        {"29-Feb-2012", "29-Feb-2012", true},
         {"1-Jan-1900", "1-Jan-1900", true},
         {"1-Jan-2500", "1-Jan-2500", true},
         {"0-Jan-2010", "0-Jan-2010", false},
@@ -49,6 +52,19 @@ TEST_F(DateTextTest, CheckDateAcceptsAndNormalisesOrRefusesUnchanged)
         {"1-Jan-5", "1-Jan-5", false},
         {"1-Jan-02010", "1-Jan-02010", false},
         {"x-Jan-2010", "x-Jan-2010", false},
+        // Only real calendar dates, with a day and a year in digits.
+        {"31-Feb-2010", "31-Feb-2010", false},
+        {"29-Feb-2011", "29-Feb-2011", false},
+        {"31-Apr-2010", "31-Apr-2010", false},
+        {"1-Jan-ab", "1-Jan-ab", false},
+        {"1.5-Jan-2010", "1.5-Jan-2010", false},
+        {"1-Jan-2e3", "1-Jan-2e3", false},
+        {"1e1-Jan-2010", "1e1-Jan-2010", false},
+        {" 1-Jan-2010", " 1-Jan-2010", false},
+        {"+1-Jan-2010", "+1-Jan-2010", false},
+        {"1-Jan-+10", "1-Jan-+10", false},
+        {"1-Jan-", "1-Jan-", false},
+        {"-Jan-2010", "-Jan-2010", false},
     };
     for (const auto &c : cases) {
         dialogs.messages.clear();
@@ -57,6 +73,24 @@ TEST_F(DateTextTest, CheckDateAcceptsAndNormalisesOrRefusesUnchanged)
         EXPECT_EQ(valid, c.valid) << c.typed;
         EXPECT_EQ(dialogs.messages, c.valid ? QStringList() : QStringList{kFormat}) << c.typed;
     }
+}
+
+TEST_F(DateTextTest, ATwoDigitYearIsAtMostTenYearsAhead)
+{
+    clock.fixed = QDateTime(QDate(2026, 12, 21), QTime(9, 0));
+    const struct {
+        const char *typed;
+        const char *result;
+    } cases[] = {
+        {"5-Mar-25", "5-Mar-2025"}, {"1-Jan-36", "1-Jan-2036"}, {"1-Jan-37", "1-Jan-1937"},
+        {"1-Jan-85", "1-Jan-1985"}, {"1-Jan-00", "1-Jan-2000"},
+    };
+    for (const auto &c : cases) {
+        bool valid = false;
+        EXPECT_EQ(CheckDate(c.typed, valid, DateCheck::StudentDetails), c.result) << c.typed;
+        EXPECT_TRUE(valid) << c.typed;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(DateTextTest, EachPageSaysItsOwnMessage)

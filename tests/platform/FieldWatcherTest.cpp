@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -75,6 +76,16 @@ TEST_F(FieldWatcherTest, KeysAndPastesAreEditsButTextLoadedByCodeIsNot)
          },
          true},
         {"text box changed by code", [this] { notes->setPlainText("changed"); }, true},
+        // As an input method's commit or an accessibility tool sets it.
+        {"line set without keys", [this] { second->setText("given"); }, true},
+        {"input method commit",
+         [this] {
+             second->setFocus(Qt::OtherFocusReason);
+             QInputMethodEvent commit;
+             commit.setCommitString("\u00e9t\u00e9");
+             QApplication::sendEvent(second, &commit);
+         },
+         true},
         {"loading",
          [this] {
              const FieldWatcher::Loading loading(*watcher);
@@ -123,7 +134,36 @@ TEST_F(FieldWatcherTest, LeavingAFieldRunsItsLeaveOnce)
     EXPECT_EQ(leaves[first], 1);
 }
 
-TEST_F(FieldWatcherTest, AFocusOutToAPopupIsNotLeaving)
+TEST_F(FieldWatcherTest, AFieldIsUnsavedFromItsEditUntilThePageKeepsIt)
+{
+    {
+        const FieldWatcher::Loading loading(*watcher);
+        first->setText("loaded");
+    }
+    EXPECT_FALSE(watcher->isUnsaved(first));
+    // An arrow key is an edit of the page but changes no text of the field.
+    QTest::keyClick(first, Qt::Key_Left);
+    EXPECT_FALSE(watcher->isUnsaved(first));
+    QTest::keyClick(first, Qt::Key_A);
+    EXPECT_TRUE(watcher->isUnsaved(first));
+    EXPECT_FALSE(watcher->isUnsaved(second));
+    EXPECT_FALSE(watcher->isUnsaved(button)); // not watched
+
+    // Only the fields still unsaved are saved again, and the answer says
+    // whether any is left unsaved.
+    leaves.clear();
+    notes->setPlainText("typed");
+    EXPECT_FALSE(watcher->saveUnsaved());
+    EXPECT_EQ(leaves[first], 1);
+    EXPECT_EQ(leaves[notes], 1);
+    EXPECT_EQ(leaves[second], 0);
+    watcher->setUnsaved(first, false);
+    watcher->setUnsaved(notes, false);
+    EXPECT_TRUE(watcher->saveUnsaved());
+    EXPECT_EQ(leaves[first], 1);
+}
+
+TEST_F(FieldWatcherTest, AFocusOutToAPopupOrAnotherWindowIsNotLeaving)
 {
     struct Case {
         Qt::FocusReason reason;
@@ -131,7 +171,7 @@ TEST_F(FieldWatcherTest, AFocusOutToAPopupIsNotLeaving)
     };
     const Case cases[] = {
         {Qt::PopupFocusReason, 0}, {Qt::MouseFocusReason, 1}, {Qt::TabFocusReason, 1},
-        {Qt::ActiveWindowFocusReason, 1}, {Qt::OtherFocusReason, 1},
+        {Qt::ActiveWindowFocusReason, 0}, {Qt::OtherFocusReason, 1},
     };
     for (const Case &c : cases) {
         leaves.clear();

@@ -154,7 +154,7 @@ TEST_F(BillingTest, EachFieldIsWrittenToItsColumnWhenLeftAndReadBackNextTime)
     EXPECT_EQ(text(billingField("CommentsField")), "first\nsecond");
 }
 
-TEST_F(BillingTest, NothingIsWrittenUntilAnEditThenEveryLeftFieldIs)
+TEST_F(BillingTest, OnlyAnEditedFieldIsWrittenWhenLeft)
 {
     openHub();
     BillingDetails *page = openBilling();
@@ -168,15 +168,17 @@ TEST_F(BillingTest, NothingIsWrittenUntilAnEditThenEveryLeftFieldIs)
     EXPECT_EQ(stored("BillStreetName", "500"), "elsewhere");
     EXPECT_EQ(stored("BillCity", "500"), "elsewhere");
 
-    // One key in the zip field: from then on leaving any field writes its text.
+    // One key in the zip field: leaving it writes it; a field left unedited
+    // still writes nothing.
     billingField("ZipField")->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(billingField("ZipField"), "7");
     EXPECT_TRUE(page->TextChanged);
     billingField("StreetNameField")->setFocus(Qt::MouseFocusReason);
-    EXPECT_EQ(stored("BillZip", "500"), "31017");
+    EXPECT_EQ(stored("BillZip", "500"), text(billingField("ZipField")));
+    EXPECT_NE(stored("BillZip", "500"), "3101");
     billingField("CityField")->setFocus(Qt::MouseFocusReason);
-    EXPECT_EQ(stored("BillStreetName", "500"), "3 Main St");
-    EXPECT_EQ(stored("BillCity", "500"), "elsewhere"); // not left yet
+    EXPECT_EQ(stored("BillStreetName", "500"), "elsewhere");
+    EXPECT_EQ(stored("BillCity", "500"), "elsewhere");
 }
 
 TEST_F(BillingTest, PastedDroppedAndClearedTextIsSavedLikeTypedText)

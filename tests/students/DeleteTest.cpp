@@ -152,11 +152,12 @@ TEST_F(DeleteTest, EmptyLastNameShowsTheNoticeInstead)
 
 TEST_F(DeleteTest, WithoutASelectedRowYesDeletesNothingAndSaysSo)
 {
+    // An empty list selects no row: a new student typed on it is not stored yet.
+    file().exec("DELETE FROM ClientDB;");
     openHub();
-    // Storing a new student reads the list again with no row selected.
     press(onHub<QPushButton>("NewClientButton"));
+    dialogs.messages.clear(); // the empty page's "Every Record must have a valid Lastname"
     QTest::keyClicks(onHub<QLineEdit>("LastNameField"), "Brown");
-    press(onHub<QPushButton>("AtaGlancebttn"));
     ASSERT_EQ(ClientWindow::ifOpen()->listIndex(), -1);
     press(onHub<QPushButton>("DeleteClientButton"));
     ASSERT_NE(DeleteClientDialog::ifOpen(), nullptr);
@@ -166,8 +167,13 @@ TEST_F(DeleteTest, WithoutASelectedRowYesDeletesNothingAndSaysSo)
     ASSERT_NE(SelectionErrorDialog::ifOpen(), nullptr);
     EXPECT_EQ(control<QLabel>(SelectionErrorDialog::ifOpen(), "StaticText8")->text(),
               "You must select an item before you can perform that operation. ");
-    EXPECT_EQ(count("ClientDB"), 4);
-    EXPECT_EQ(shownId(), "502"); // the page was built again
+    EXPECT_EQ(count("ClientDB"), 0);
+    EXPECT_EQ(count("AttendanceDB"), 3); // nothing was deleted
+    // The page was built again: empty, with the number the next student takes
+    // (the ledger rows still carry 500 and 501).
+    EXPECT_EQ(shownId(), "502");
+    EXPECT_TRUE(onHub<QLineEdit>("LastNameField")->text().isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(DeleteTest, LedgerRowsAndInvoicesGoByTheKeyTheirPageHandsOver)

@@ -65,13 +65,14 @@ TEST_F(FieldSaveTest, EachFieldIsWrittenWhenLeft)
     EXPECT_TRUE(ClientWindow::ifOpen()->AcceptableNumber);
 }
 
-TEST_F(FieldSaveTest, WithoutAnEditOnlyTheNameFieldsWrite)
+TEST_F(FieldSaveTest, AFieldLeftUneditedWritesNothing)
 {
+    file().exec("UPDATE ClientDB SET DOB = 'not a date' WHERE ClientID = '500';");
     openHub();
     // Changed behind the page's back, so a write of the page's text would show.
-    file().exec("UPDATE ClientDB SET StreetName = 'elsewhere', City = 'elsewhere' WHERE ClientID = '500';");
+    file().exec("UPDATE ClientDB SET StreetName = 'elsewhere', City = 'elsewhere', LastName = 'Renamed' "
+                "WHERE ClientID = '500';");
     // Clicking from field to field; a key (Tab included) would count as an edit.
-    onHub<QLineEdit>("DOBField")->setText("not a date");
     for (QWidget *target : {(QWidget *)onHub<QLineEdit>("StreetNameField"), (QWidget *)onHub<QLineEdit>("SuburbField"), (QWidget *)onHub<QLineEdit>("DOBField"),
                             (QWidget *)onHub<QTextEdit>("CommentsField")})
         target->setFocus(Qt::MouseFocusReason);
@@ -79,12 +80,21 @@ TEST_F(FieldSaveTest, WithoutAnEditOnlyTheNameFieldsWrite)
     EXPECT_EQ(stored("StreetName", "500"), "elsewhere");
     EXPECT_TRUE(dialogs.messages.isEmpty()); // no date check without an edit
 
-    // Leaving a name field writes it and counts as an edit from then on.
+    // Leaving a name field counts as an edit of the page, but a field left
+    // unedited, the name fields too, writes nothing.
     onHub<QLineEdit>("LastNameField")->setFocus(Qt::MouseFocusReason);
     onHub<QLineEdit>("CityField")->setFocus(Qt::MouseFocusReason);
     EXPECT_TRUE(ClientWindow::ifOpen()->TextChanged);
+    EXPECT_EQ(stored("LastName", "500"), "Renamed");
     onHub<QLineEdit>("ZipField")->setFocus(Qt::MouseFocusReason);
-    EXPECT_EQ(stored("City", "500"), "c");
+    EXPECT_EQ(stored("City", "500"), "elsewhere");
+    // An edited field writes, and only it.
+    QTest::keyClicks(onHub<QLineEdit>("ZipField"), "9");
+    onHub<QLineEdit>("CityField")->setFocus(Qt::MouseFocusReason);
+    onHub<QLineEdit>("StreetNameField")->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(stored("Zip", "500"), onHub<QLineEdit>("ZipField")->text());
+    EXPECT_EQ(stored("City", "500"), "elsewhere");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(FieldSaveTest, BadDateOfBirthIsShownTheMessageAndNotStored)

@@ -198,10 +198,11 @@ TEST_F(HubPageTest, NewStudentIsStoredWithEveryFieldAndTheListIsReadAgain)
     ASSERT_EQ(row.size(), 1u);
     EXPECT_EQ(row[0], (QStringList{"Brown", "Cy", "2 Low Rd", "Carlton", "3053", "Melbourne", "cy@x.org", "0411", "9000",
                                    "9001", "3-Mar-2009", "Violin", ""}));
-    // The list was read again, so "Next" went to the first student by last name.
+    // The list was read again with the new student selected, so "Next" went
+    // on from Brown to the student after him by last name.
     EXPECT_EQ(onHub<QTableWidget>("SelectionTable")->rowCount(), 2);
-    EXPECT_EQ(shownId(), "501");
-    EXPECT_EQ(onHub<QLineEdit>("LastNameField")->text(), "Brown");
+    EXPECT_EQ(shownId(), "500");
+    EXPECT_EQ(onHub<QLineEdit>("LastNameField")->text(), "Miller");
 }
 
 TEST_F(HubPageTest, AFailedStoreKeepsTheTypedStudentOnThePage)
