@@ -87,8 +87,9 @@ TEST_F(BillingTest, OpensForTheShownStudentWithItsBillingContact)
     EXPECT_EQ(page->windowTitle(), "Billing  Details");
     EXPECT_EQ(control<QLabel>(page, "StaticText3")->text(), "Billing Details");
     EXPECT_EQ(page->content()->size(), QSize(616, 502));
-    EXPECT_EQ(page->y(), int((768.0 - page->height()) / 2 + 10));
-    EXPECT_EQ(page->x(), int((1024.0 - page->width()) / 2));
+    // Its 616 by 502 content centred on the 1024 by 768 screen, 10 below the middle.
+    EXPECT_EQ(page->y(), 143);
+    EXPECT_EQ(page->x(), 204);
     EXPECT_EQ(page->windowModality(), Qt::ApplicationModal);
     // The date line shows the day the page opened, never its design text.
     EXPECT_EQ(control<QLabel>(page, "StaticText21")->text(), QLocale().toString(QDate(2010, 1, 1), QLocale::LongFormat));

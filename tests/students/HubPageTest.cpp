@@ -2,6 +2,7 @@
 // students, new student numbers and storing, the help area and the menus.
 #include "HubFixture.h"
 
+#include "help/HelpWindow.h"
 #include "shell/Dialog1.h"
 #include "shell/FrontPageDestinations.h"
 
@@ -25,7 +26,9 @@ TEST_F(HubPageTest, FrontPageOpensItEmptyWhenThereAreNoStudents)
     EXPECT_TRUE(hub->isVisible());
     EXPECT_EQ(hub->windowTitle(), "Student Details");
     EXPECT_EQ(hub->content()->size(), QSize(758, 584));
-    EXPECT_EQ(hub->y(), int((768.0 - hub->height()) / 2 + 10));
+    // Its 758 by 584 content centred on the 1024 by 768 screen, 10 below the middle.
+    EXPECT_EQ(hub->y(), 102);
+    EXPECT_EQ(hub->x(), 133);
     EXPECT_EQ(control<QTableWidget>(hub, "SelectionTable")->rowCount(), 0);
     EXPECT_FALSE(control<QTableWidget>(hub, "SelectionTable")->isVisible());
     EXPECT_EQ(hub->listIndex(), -1);
@@ -333,14 +336,20 @@ TEST_F(HubPageTest, HelpAreaTakesOnlyPressesStrictlyInsideAndThenStoresTheStuden
     QTest::mouseClick(onHub<QFrame>("HelpRectangle"), Qt::LeftButton, {}, QPoint(0, 20));
     settle();
     EXPECT_EQ(App().CallerWIndow, 0);
+    EXPECT_EQ(HelpWindow::ifOpen(), nullptr);
     EXPECT_EQ(count("ClientDB"), 0);
 
     // Just inside its bottom-left corner (707, 37).
     QTest::mouseClick(onHub<QFrame>("HelpRectangle"), Qt::LeftButton, {}, QPoint(1, 40));
     settle();
     EXPECT_EQ(App().CallerWIndow, 2);
+    HelpWindow *help = HelpWindow::ifOpen();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(stored("LastName", "500"), "Helper");
     EXPECT_TRUE(dialogs.messages.isEmpty());
+    help->close();
+    settle();
 }
 
 TEST_F(HubPageTest, QuitIsDisabledWhileThePageIsInFront)

@@ -91,7 +91,9 @@ TEST_F(SelectionTest, ListsEveryStudentInLastNameOrderWithTheFirstRowSelected)
 
     EXPECT_EQ(grid->windowTitle(), "Client Selection List");
     EXPECT_EQ(grid->content()->size(), QSize(571, 394));
-    EXPECT_EQ(grid->y(), int((768.0 - grid->height()) / 2 + 10));
+    // Its 571 by 394 content centred on the 1024 by 768 screen, 10 below the middle.
+    EXPECT_EQ(grid->y(), 197);
+    EXPECT_EQ(grid->x(), 226);
     EXPECT_EQ(grid->windowModality(), Qt::ApplicationModal);
     QStringList headings;
     for (int i = 0; i < table()->columnCount(); ++i)
