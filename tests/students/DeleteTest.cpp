@@ -256,5 +256,31 @@ TEST_F(DeleteTest, ClosingTheNoticeWithTheHubClosedOpensIt)
     EXPECT_EQ(shownId(), "500");
 }
 
+TEST_F(DeleteTest, TheExplanationFitsBetweenTheSeparatorLines)
+{
+    // The rules run from x 27 to 356, the first ends at y 59 and the second starts at y 166.
+    const QRect between(27, 59, 329, 166 - 59);
+    for (CallerCode code : {CallerFrontPage, CallerStudentDetails, CallerInvoiceList}) {
+        openHub();
+        DeleteClientDialog *confirm = DeleteClientDialog::open(code, QStringLiteral("1"), nullptr);
+        QLabel *explanation = control<QLabel>(confirm, "StaticText7");
+        EXPECT_TRUE(between.contains(explanation->geometry())) << code;
+        EXPECT_LE(explanation->heightForWidth(explanation->width()), explanation->height()) << code;
+        confirm->close();
+        settle();
+    }
+}
+
+TEST_F(DeleteTest, YesWithNothingHandedOverDeletesNothingAndSaysSo)
+{
+    openHub();
+    DeleteClientDialog *confirm = DeleteClientDialog::open(CallerFrontPage, QStringLiteral("501"), nullptr);
+    press(control<QPushButton>(confirm, "YesButton"));
+    EXPECT_EQ(dialogs.messages, QStringList{"Nothing was given to delete, so nothing was removed."});
+    EXPECT_EQ(count("ClientDB"), 3);
+    EXPECT_EQ(count("AttendanceDB"), 3);
+    EXPECT_EQ(DeleteClientDialog::ifOpen(), nullptr);
+}
+
 } // namespace
 } // namespace velmora::test
