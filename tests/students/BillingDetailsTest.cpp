@@ -52,9 +52,7 @@ protected:
 
     static QWidget *billingField(const char *name)
     {
-        QWidget *found = BillingDetails::ifOpen()->findChild<QWidget *>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return control<QWidget>(BillingDetails::ifOpen(), name);
     }
 
     static QString text(QWidget *field)
@@ -370,7 +368,7 @@ TEST_F(BillingTest, TabOrderLabelsAndKeys)
         {"StaticText10", "PhoneHomeField"}, {"StaticText11", "PhoneWorkField"},  {"StaticText13", "CommentsField"},
     };
     for (const auto &[label, buddy] : labels) {
-        QLabel *l = page->findChild<QLabel *>(label);
+        QLabel *l = control<QLabel>(page, label);
         ASSERT_NE(l, nullptr) << label;
         EXPECT_EQ(l->buddy(), billingField(buddy)) << label;
     }

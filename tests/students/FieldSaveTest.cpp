@@ -46,7 +46,7 @@ TEST_F(FieldSaveTest, EachFieldIsWrittenWhenLeft)
         {"DOBField", "DOB", "7-feb-98", "7-Feb-1998", "7-Feb-1998"},
     };
     for (const auto &c : cases) {
-        QLineEdit *target = field<QLineEdit>(c.field);
+        QLineEdit *target = onHub<QLineEdit>(c.field);
         typeOver(target, c.typed);
         tabOut(target);
         EXPECT_EQ(target->text(), c.shown) << c.field;
@@ -139,7 +139,7 @@ TEST_F(FieldSaveTest, PastedTextIsSavedLikeTypedText)
         ASSERT_FALSE(hub->TextChanged);
         const QString text = QStringLiteral("pasted into ") + c.field;
         QApplication::clipboard()->setText(text);
-        QWidget *target = field(c.field);
+        QWidget *target = onHub<QWidget>(c.field);
         target->setFocus(Qt::MouseFocusReason);
         if (auto *line = qobject_cast<QLineEdit *>(target))
             line->selectAll();

@@ -88,12 +88,6 @@ protected:
         return control<T>(ClientWindow::ifOpen(), name);
     }
 
-    template <class T = QWidget>
-    static T *field(const QString &name)
-    {
-        return ClientWindow::ifOpen()->findChild<T *>(name);
-    }
-
     // Gives the field the caret and types over its text.
     static void typeOver(QWidget *target, const QString &text)
     {

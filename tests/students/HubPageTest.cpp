@@ -58,7 +58,7 @@ TEST_F(HubPageTest, ShowsTheFirstStudentByLastNameWithEveryField)
         {"apptfield", "4-Jan-2010"},
     };
     for (const auto &[name, text] : shown)
-        EXPECT_EQ(field<QLineEdit>(name)->text(), text) << name;
+        EXPECT_EQ(onHub<QLineEdit>(name)->text(), text) << name;
     EXPECT_EQ(onHub<QTextEdit>("CommentsField")->toPlainText(), "Piano\nGrade 3");
     // The hidden list carries the ledger figures and the appointment.
     QStringList cells;
@@ -277,7 +277,7 @@ TEST_F(HubPageTest, EveryButtonFirstEndsTheEditOfTheFocusedField)
         ASSERT_EQ(shownId(), "500");
         typeOver(onHub<QLineEdit>("StreetNameField"), QString("new ") + name);
         ASSERT_EQ(QApplication::focusWidget(), onHub<QLineEdit>("StreetNameField"));
-        ClientWindow::ifOpen()->findChild<QAbstractButton *>(name)->click();
+        onHub<QAbstractButton>(name)->click();
         settle();
         EXPECT_EQ(stored("StreetName", "500"), QString("new ") + name) << name;
         // No field of the student shown before is emptied (New Student clears the page).
@@ -310,7 +310,7 @@ TEST_F(HubPageTest, PagesButtonsRefuseWhileNoStudentIsShown)
                              "Schedbttn",          "Invoicebttn", "ClntBillbtt"};
     for (const char *name : buttons) {
         App().CallerWIndow = 0;
-        press(ClientWindow::ifOpen()->findChild<QAbstractButton *>(name));
+        press(onHub<QAbstractButton>(name));
         SelectionErrorDialog *notice = SelectionErrorDialog::ifOpen();
         ASSERT_NE(notice, nullptr) << name;
         EXPECT_EQ(App().CallerWIndow, 1) << name;
