@@ -1,4 +1,5 @@
 #include "shell/App.h"
+#include "shell/DatabaseFile.h"
 
 #include <QApplication>
 
@@ -11,5 +12,6 @@ int main(int argc, char **argv)
     const int status = QApplication::exec();
     velmora::App().Event_Close();
     velmora::Vlrdatabase5.reset();
+    velmora::releaseDatabaseLock();
     return status;
 }

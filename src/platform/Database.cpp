@@ -1,10 +1,90 @@
 #include "platform/Database.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
 #include <sqlite3.h>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace velmora {
 
 namespace {
+
+bool g_readOnlyForTests = false;
+
+// velmora_startswith(text, prefix). The lengths come from SQLite, not from a
+// terminating NUL, so a NUL inside either text counts.
+void startsWith(sqlite3_context *context, int, sqlite3_value **args)
+{
+    if (sqlite3_value_type(args[0]) == SQLITE_NULL || sqlite3_value_type(args[1]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    auto read = [](sqlite3_value *value) {
+        const auto *bytes = reinterpret_cast<const char *>(sqlite3_value_text(value));
+        return QString::fromUtf8(bytes, sqlite3_value_bytes(value))
+            .normalized(QString::NormalizationForm_C)
+            .toCaseFolded();
+    };
+    sqlite3_result_int(context, read(args[0]).startsWith(read(args[1])) ? 1 : 0);
+}
+
+// The file and its folder (where the rollback journal goes) can both be written.
+bool writable(const QString &path)
+{
+    const QFileInfo file(path);
+#ifdef Q_OS_UNIX
+    return ::access(QFile::encodeName(file.absoluteFilePath()).constData(), W_OK) == 0
+           && ::access(QFile::encodeName(file.absolutePath()).constData(), W_OK) == 0;
+#else
+    return file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
+#endif
+}
+
+// "A", "A and B", "A, B and C".
+QString listed(const QStringList &names)
+{
+    if (names.size() < 2)
+        return names.join(QString());
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
+}
+
+// The sentence that says which of the tables the file lacks; empty when it holds them all.
+QString missingTablesText(sqlite3 *db, const QString &path, const QStringList &tables, QString *error)
+{
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &stmt, nullptr)
+        != SQLITE_OK) {
+        *error = QString::fromUtf8(sqlite3_errmsg(db));
+        return *error;
+    }
+    QStringList present;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        present << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) {
+        *error = QString::fromUtf8(sqlite3_errmsg(db));
+        return *error;
+    }
+    QStringList missing;
+    for (const QString &table : tables)
+        if (!present.contains(table, Qt::CaseInsensitive))
+            missing << table;
+    if (missing.isEmpty())
+        return QString();
+    if (QFileInfo(path).size() == 0)
+        return QStringLiteral("The file is empty, so it holds none of the tables %1.").arg(listed(missing));
+    if (missing.size() == tables.size() && missing.size() > 1)
+        return QStringLiteral("The file holds none of the tables %1.").arg(listed(missing));
+    return QStringLiteral("The file does not hold the table%1 %2.")
+        .arg(missing.size() > 1 ? QStringLiteral("s") : QString(), listed(missing));
+}
 
 // Identifiers come from the program's own constants; quoting keeps them inert anyway.
 QString quoted(const QString &identifier)
@@ -35,6 +115,26 @@ bool prepare(sqlite3 *db, const QString &sql, const QStringList &values, Stateme
             return false;
     }
     return true;
+}
+
+} // namespace
+
+QString editableSelect(const QString &rest)
+{
+    return QStringLiteral("SELECT rowid AS ") + QLatin1String(kRowKey) + QStringLiteral(", ") + rest;
+}
+
+namespace {
+
+// Pages written before editableSelect() existed say "Select rowid, ..."; their
+// text is read as the editable select it means, so the row id comes under the
+// layer's own name there too. To go once every page uses editableSelect().
+QString withRowKey(const QString &sql)
+{
+    static const QRegularExpression older(QStringLiteral(R"(^\s*select\s+rowid\s*,\s*)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = older.match(sql);
+    return match.hasMatch() ? editableSelect(sql.mid(match.capturedEnd())) : sql;
 }
 
 } // namespace
@@ -150,11 +250,14 @@ Database::~Database()
     close();
 }
 
-std::unique_ptr<Database> Database::open(const QString &path, QString *error)
+std::unique_ptr<Database> Database::open(const QString &path, QString *error, const QStringList &tables,
+                                         bool readOnly)
 {
+    readOnly = readOnly || g_readOnlyForTests || (QFileInfo(path).isFile() && !writable(path));
     sqlite3 *db = nullptr;
     const QByteArray name = path.toUtf8();
-    int rc = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    int rc = sqlite3_open_v2(name.constData(), &db, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE,
+                             nullptr);
     auto failed = [&](const QString &text) {
         if (error)
             *error = text;
@@ -165,17 +268,45 @@ std::unique_ptr<Database> Database::open(const QString &path, QString *error)
         return failed(db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc)));
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 2000);
-    // Reading the schema proves the file is a database; the rollback journal
-    // keeps the whole database in the one file.
-    char *message = nullptr;
-    rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master; PRAGMA journal_mode = DELETE;", nullptr,
-                      nullptr, &message);
-    if (rc != SQLITE_OK) {
-        const QString text = QString::fromUtf8(message ? message : sqlite3_errmsg(db));
-        sqlite3_free(message);
-        return failed(text);
+    // Reading the schema proves the file is a database, and says whether it
+    // holds the tables; both only read, so a file that fails stays as it was.
+    QString reason;
+    const QString missing = missingTablesText(db, path, tables, &reason);
+    if (!reason.isEmpty())
+        return failed(reason);
+    if (!missing.isEmpty())
+        return failed(missing);
+    // The rollback journal keeps the whole database in the one file; it is
+    // only set when the file uses another, so opening writes nothing.
+    sqlite3_stmt *stmt = nullptr;
+    QByteArray mode;
+    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &stmt, nullptr) == SQLITE_OK
+        && sqlite3_step(stmt) == SQLITE_ROW)
+        mode = QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0))).toLower();
+    sqlite3_finalize(stmt);
+    if (mode != "delete" && !readOnly) {
+        char *message = nullptr;
+        if (sqlite3_exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, &message) != SQLITE_OK) {
+            const QString text = QString::fromUtf8(message ? message : sqlite3_errmsg(db));
+            sqlite3_free(message);
+            return failed(text);
+        }
     }
+    if (sqlite3_create_function_v2(db, kStartsWith, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &startsWith,
+                                   nullptr, nullptr, nullptr)
+        != SQLITE_OK)
+        return failed(QString::fromUtf8(sqlite3_errmsg(db)));
     return std::unique_ptr<Database>(new Database(db, path));
+}
+
+bool Database::isReadOnly() const
+{
+    return m_db && sqlite3_db_readonly(m_db, "main") != 0;
+}
+
+void Database::setReadOnlyForTests(bool readOnly)
+{
+    g_readOnlyForTests = readOnly;
 }
 
 bool Database::fail()
@@ -215,7 +346,7 @@ std::optional<RecordSet> Database::select(const QString &sql, const QStringList 
         return std::nullopt;
     }
     Statement st;
-    if (!prepare(m_db, sql, values, st) || !st.stmt) {
+    if (!prepare(m_db, withRowKey(sql), values, st) || !st.stmt) {
         fail();
         return std::nullopt;
     }
@@ -223,7 +354,7 @@ std::optional<RecordSet> Database::select(const QString &sql, const QStringList 
     rs.m_db = this;
     const int count = sqlite3_column_count(st.stmt);
     int first = 0;
-    if (count > 0 && QString::fromUtf8(sqlite3_column_name(st.stmt, 0)).compare("rowid", Qt::CaseInsensitive) == 0) {
+    if (count > 0 && qstrcmp(sqlite3_column_name(st.stmt, 0), kRowKey) == 0) {
         if (const char *table = sqlite3_column_table_name(st.stmt, 0))
             rs.m_table = QString::fromUtf8(table);
         first = 1;

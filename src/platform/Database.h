@@ -19,6 +19,21 @@ namespace velmora {
 
 class Database;
 
+// The name an editable select gives the row id. SQLite names a plain "rowid"
+// column after the table's INTEGER PRIMARY KEY where there is one, so the
+// layer asks for it under a name of its own.
+inline constexpr char kRowKey[] = "velmora_rowkey";
+
+// The text of an editable select: "SELECT rowid AS velmora_rowkey, " followed
+// by the rest, e.g. editableSelect("* FROM ClientDB WHERE ClientID = ?").
+QString editableSelect(const QString &rest);
+
+// An SQL function on every connection: velmora_startswith(text, prefix) is 1
+// when text begins with prefix in any letter case (Unicode case folding, both
+// in composed form), else 0; NULL when either is NULL. Both are read with their
+// full length, so a NUL character is a character like any other.
+inline constexpr char kStartsWith[] = "velmora_startswith";
+
 // A record: column names with their texts, for inserting a new row.
 class Record {
 public:
@@ -32,8 +47,8 @@ private:
 };
 
 // The rows of one select, held in memory. Fields are found by name in any
-// letter case, or by index. A select that starts with "rowid" can edit,
-// update and delete the row it is on; the rowid itself is not a field.
+// letter case, or by index. A select made by editableSelect() can edit,
+// update and delete the row it is on; the row id itself is not a field.
 class RecordSet {
 public:
     bool eof() const { return m_current >= m_rows.size(); }
@@ -76,12 +91,22 @@ public:
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
 
-    // Opens an existing database file for reading and writing; never creates one.
-    // Reads the file's schema, so a file that is not a database fails here.
-    static std::unique_ptr<Database> open(const QString &path, QString *error);
+    // Opens an existing database file; never creates one. Reads the file's
+    // schema, so a file that is not a database fails here, and so does one
+    // that lacks any of `tables` (the error names them). Nothing is written
+    // to a file that fails. The file is opened for reading only when asked,
+    // or when it or its folder cannot be written; isReadOnly() tells.
+    static std::unique_ptr<Database> open(const QString &path, QString *error, const QStringList &tables = {},
+                                          bool readOnly = false);
 
     QString path() const { return m_path; }
     bool isOpen() const { return m_db != nullptr; }
+    // No write can reach the file: every write fails with an error.
+    bool isReadOnly() const;
+
+    // Tests: every later open is for reading only, as for a file the system
+    // will not let the program write.
+    static void setReadOnlyForTests(bool readOnly);
 
     // Runs a select; nothing when the statement fails (errorMessage() says why).
     std::optional<RecordSet> select(const QString &sql, const QStringList &values = {});

@@ -5,7 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <sqlite3.h>
 
@@ -14,12 +15,51 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
 namespace velmora {
 
 namespace {
+
+const QString kTempMark = QStringLiteral(".velmora-copy-");
+
+// A temp copy of the program's own naming, or the journal SQLite made beside one.
+const QRegularExpression &tempName()
+{
+    static const QRegularExpression name(QStringLiteral(R"(^\..+\.velmora-copy-[0-9a-f]{8}(-journal)?$)"));
+    return name;
+}
+
+// Opens the file and takes its lock without waiting; -1 when another holds it
+// (or it cannot be opened). Closing the descriptor releases the lock.
+int holdFile(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+#else
+    Q_UNUSED(path);
+    return -1;
+#endif
+}
+
+void letGo(int fd)
+{
+#ifdef Q_OS_UNIX
+    if (fd >= 0)
+        ::close(fd);
+#else
+    Q_UNUSED(fd);
+#endif
+}
 
 std::filesystem::path nativePath(const QString &path)
 {
@@ -145,12 +185,19 @@ StagedDatabaseCopy::~StagedDatabaseCopy()
     discard();
 }
 
+void StagedDatabaseCopy::release()
+{
+    letGo(m_hold);
+    m_hold = -1;
+}
+
 void StagedDatabaseCopy::discard()
 {
     if (m_temp.isEmpty())
         return;
     QFile::remove(m_temp);
     QFile::remove(m_temp + QStringLiteral("-journal"));
+    release();
     m_temp.clear();
     m_written = false;
 }
@@ -178,15 +225,25 @@ bool StagedDatabaseCopy::write(void *sourceHandle, QString *error)
 {
     discard();
     const QFileInfo target(m_target);
+    const QDir folder(target.absolutePath());
+    removeLeftoverCopies(folder.absolutePath());
     // A hidden temp file in the target's own folder, so the final rename never
     // crosses file systems and a failed copy is never mistaken for a backup.
-    QTemporaryFile temp(QDir(target.absolutePath()).filePath(QStringLiteral(".") + target.fileName()
-                                                               + QStringLiteral(".XXXXXX")));
-    temp.setAutoRemove(false);
-    if (!temp.open())
+    for (int tries = 0; tries < 16 && m_temp.isEmpty(); ++tries) {
+        const QString name = QStringLiteral(".") + target.fileName() + kTempMark
+                             + QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
+        QFile temp(folder.filePath(name));
+        if (temp.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            m_temp = temp.fileName();
+        else if (temp.exists())
+            continue;
+        else
+            break;
+    }
+    if (m_temp.isEmpty())
         return fail(error, QStringLiteral("No file can be written in %1.").arg(target.absolutePath()));
-    m_temp = temp.fileName();
-    temp.close();
+    // Held while it is written: the lock tells a later copy that it is no leftover.
+    m_hold = holdFile(m_temp);
     // The copy gets the target's permissions, or a plain file's.
     QFile::setPermissions(m_temp, target.isFile() ? target.permissions()
                                                   : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
@@ -250,10 +307,33 @@ bool StagedDatabaseCopy::commit(QString *error)
         discard();
         return fail(error, reason);
     }
+    release();
     m_temp.clear();
     m_written = false;
     syncToDisk(QFileInfo(m_target).absolutePath(), true);
     return true;
+}
+
+int removeLeftoverCopies(const QString &folder)
+{
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    int removed = 0;
+    for (const QString &name : names) {
+        if (!tempName().match(name).hasMatch())
+            continue;
+        // A journal belongs to its copy: it goes when that copy is free or gone.
+        const QString path = dir.filePath(name);
+        const QString copy = name.endsWith(QStringLiteral("-journal")) ? path.chopped(8) : path;
+        const int held = QFileInfo::exists(copy) ? holdFile(copy) : -2;
+        if (held == -1)
+            continue; // a copy being written right now
+        if (QFile::remove(path))
+            ++removed;
+        if (held >= 0)
+            letGo(held);
+    }
+    return removed;
 }
 
 bool copyDatabaseTo(Database &db, const QString &target, QString *error)

@@ -22,7 +22,10 @@ bool holdsTables(const QString &path, const QStringList &tables, QString *error)
 
 // A copy written to a temp file in the target's folder. commit() puts it in
 // place; destroyed without a commit, the temp file is removed and the target
-// was never touched.
+// was never touched. The temp file is hidden and named
+// ".<target name>.velmora-copy-<8 hex digits>"; it is held locked while it is
+// written, and one of that name that nobody holds is a leftover of a copy that
+// was cut short, which the next copy into that folder removes.
 class StagedDatabaseCopy {
 public:
     explicit StagedDatabaseCopy(const QString &target);
@@ -45,11 +48,18 @@ public:
 private:
     bool write(void *sourceHandle, QString *error);
     void discard();
+    void release();
 
     QString m_target;
     QString m_temp;
+    int m_hold = -1; // the open temp file whose lock marks it as in use
     bool m_written = false;
 };
+
+// Removes the temp files of copies into `folder` that were cut short (a run
+// killed mid-copy): only files of the program's own temp naming that no copy
+// holds. Returns how many were removed.
+int removeLeftoverCopies(const QString &folder);
 
 // A consistent copy of the open database at target, holding every change made
 // through the connection so far. Refuses the connection's own file. False,

@@ -1,12 +1,16 @@
 #include "shell/App.h"
 
 #include "help/AboutBox.h"
+#include "platform/DatabaseLock.h"
 #include "platform/Dialogs.h"
 #include "platform/MenuBar.h"
 #include "platform/ProgramFolder.h"
 #include "shell/Agreement.h"
+#include "shell/DatabaseFile.h"
 
 #include <QDir>
+
+#include <memory>
 
 namespace velmora {
 
@@ -22,6 +26,14 @@ struct FileType {
     {"FileTypes1", "pjpg", "Image", ".jpg"},
     {"FileTypes1", "pUntitled", "Untitled", ""},
 };
+
+// Held from a successful start to the end of the run.
+std::unique_ptr<DatabaseLock> g_lock;
+
+const QString kAlreadyOpen =
+    QStringLiteral("The database file is already open in another copy of Velmora, so this copy will now close.");
+const QString kReadOnly = QStringLiteral(
+    "The database file cannot be changed, so you can look at your records but nothing you change will be kept.");
 
 } // namespace
 
@@ -41,16 +53,35 @@ bool applume::Event_Open()
         dialogs.quit();
         return false;
     }
+    // The lock comes first: a second copy must not even read the file.
+    auto lock = std::make_unique<DatabaseLock>(file);
+    const DatabaseLock::Outcome locked = lock->take();
+    if (locked == DatabaseLock::Outcome::InUse) {
+        dialogs.message(kAlreadyOpen);
+        dialogs.quit();
+        return false;
+    }
+    // Where no lock can be made, no journal can be made either: the file is
+    // only read, so a second copy there can do no harm.
     QString error;
-    Vlrdatabase5 = Database::open(file, &error);
-    if (!Vlrdatabase5) {
+    auto db = Database::open(file, &error, kProgramTables, locked != DatabaseLock::Outcome::Taken);
+    if (!db) {
         dialogs.message(QStringLiteral("Failed to connect to the database file."));
         dialogs.message(error);
         dialogs.quit();
         return false;
     }
+    g_lock = std::move(lock);
+    Vlrdatabase5 = std::move(db);
+    if (Vlrdatabase5->isReadOnly())
+        dialogs.message(kReadOnly);
     Agreement::instance()->showInFront();
     return true;
+}
+
+void releaseDatabaseLock()
+{
+    g_lock.reset();
 }
 
 void applume::_AboutMenu_Action()

@@ -4,7 +4,9 @@
 
 #include "platform/Database.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace velmora::test {
 namespace {
@@ -91,7 +93,7 @@ TEST_F(DatabaseTest, UpdateChangesTheRowTheRecordSetIsOnAndNoOther)
     // Two rows share a number: the first matching one is edited, the other stays.
     file().exec("INSERT INTO ClientDB (ClientID, LastName) VALUES ('500', 'First'), ('500', 'Second'), "
                 "('501', 'Other')");
-    auto rs = db->select("Select rowid, * From ClientDB WHERE ClientID = ?", {"500"});
+    auto rs = db->select(editableSelect("* From ClientDB WHERE ClientID = ?"), {"500"});
     ASSERT_TRUE(rs);
     ASSERT_TRUE(rs->editable());
     EXPECT_EQ(rs->fieldCount(), 28); // the rowid is not a field
@@ -102,25 +104,80 @@ TEST_F(DatabaseTest, UpdateChangesTheRowTheRecordSetIsOnAndNoOther)
               (std::vector<QStringList>{{"Changed"}, {"Second"}, {"Other"}}));
 }
 
-TEST_F(DatabaseTest, ASelectWithoutRowidCannotBeEdited)
+// Where a table's key is an INTEGER PRIMARY KEY, SQLite names a plain rowid
+// column after the key; the editable select works on such tables all the same.
+TEST_F(DatabaseTest, EditableSelectsEditAndDeleteOnTablesWithAndWithoutAnIntegerKey)
+{
+    file().exec("CREATE TABLE Keyed (ClientID INTEGER PRIMARY KEY, LastName TEXT);"
+                "CREATE TABLE Plain (ClientID TEXT, LastName TEXT)");
+    const struct {
+        const char *table;
+        QString select; // rows 501 and 502, in that order
+    } cases[] = {
+        {"Keyed", editableSelect("* From Keyed WHERE ClientID > ? ORDER BY ClientID")},
+        {"Plain", editableSelect("* From Plain WHERE ClientID > ? ORDER BY ClientID")},
+        // Pages written before editableSelect() say it this way.
+        {"Keyed", "Select rowid, * From Keyed WHERE ClientID > ? ORDER BY ClientID"},
+        {"Plain", "select  ROWID ,* From Plain WHERE ClientID > ? ORDER BY ClientID"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.select.toStdString());
+        file().exec(QString("DELETE FROM %1; INSERT INTO %1 VALUES (500, 'First'), (501, 'Second'), (502, 'Third')")
+                        .arg(c.table));
+        auto db = open();
+        auto rs = db->select(c.select, {"500"});
+        ASSERT_TRUE(rs) << db->errorMessage().toStdString();
+        ASSERT_TRUE(rs->editable());
+        EXPECT_EQ(rs->fieldCount(), 2); // the row key is not a field
+        EXPECT_EQ(rs->columnName(0), "ClientID");
+        EXPECT_EQ(rs->field("ClientID"), "501");
+        rs->edit();
+        rs->setField("LastName", "Changed");
+        ASSERT_TRUE(rs->update()) << db->errorMessage().toStdString();
+        rs->moveNext();
+        ASSERT_TRUE(rs->deleteRecord()) << db->errorMessage().toStdString();
+        EXPECT_EQ(file().rows(QString("SELECT ClientID, LastName FROM %1 ORDER BY ClientID").arg(c.table)),
+                  (std::vector<QStringList>{{"500", "First"}, {"501", "Changed"}}));
+    }
+}
+
+TEST_F(DatabaseTest, AColumnThatOnlyBorrowsTheRowKeyNameIsNoRowKey)
 {
     auto db = open();
-    file().exec("INSERT INTO ClientDB (ClientID, LastName) VALUES ('500', 'Adams')");
-    auto rs = db->select("Select * From ClientDB");
+    auto rs = db->select("SELECT 7 AS velmora_rowkey, 'x' AS LastName");
     ASSERT_TRUE(rs);
     EXPECT_FALSE(rs->editable());
     rs->edit();
-    rs->setField("LastName", "Nope");
+    rs->setField("LastName", "y");
     EXPECT_FALSE(rs->update());
-    EXPECT_FALSE(rs->deleteRecord());
+}
+
+TEST_F(DatabaseTest, ASelectWithoutTheRowKeyCannotBeEdited)
+{
+    auto db = open();
+    file().exec("INSERT INTO ClientDB (ClientID, LastName) VALUES ('500', 'Adams');"
+                "CREATE TABLE Keyed (ClientID INTEGER PRIMARY KEY, LastName TEXT); INSERT INTO Keyed VALUES (5, 'Adams')");
+    // On a table with an integer key SQLite names a plain rowid column after the key.
+    for (const char *sql : {"Select * From ClientDB", "Select rowid AS ClientID, LastName From ClientDB",
+                            "Select * From Keyed", "Select ClientID, LastName From Keyed"}) {
+        SCOPED_TRACE(sql);
+        auto rs = db->select(sql);
+        ASSERT_TRUE(rs);
+        EXPECT_FALSE(rs->editable());
+        rs->edit();
+        rs->setField("LastName", "Nope");
+        EXPECT_FALSE(rs->update());
+        EXPECT_FALSE(rs->deleteRecord());
+    }
     EXPECT_EQ(file().value("SELECT LastName FROM ClientDB"), "Adams");
+    EXPECT_EQ(file().value("SELECT LastName FROM Keyed"), "Adams");
 }
 
 TEST_F(DatabaseTest, DeleteRecordRemovesOnlyThatRow)
 {
     auto db = open();
     file().exec("INSERT INTO AttendanceDB (RefID, ClientID) VALUES ('1', '500'), ('2', '500'), ('3', '501')");
-    auto rs = db->select("Select rowid, * From AttendanceDB WHERE ClientID = ? ORDER BY RefID", {"500"});
+    auto rs = db->select(editableSelect("* From AttendanceDB WHERE ClientID = ? ORDER BY RefID"), {"500"});
     ASSERT_TRUE(rs);
     rs->moveNext();
     ASSERT_TRUE(rs->deleteRecord());
@@ -167,6 +224,157 @@ TEST_F(DatabaseTest, EveryWriteIsInTheFileAtOnce)
     db->close();
     EXPECT_FALSE(db->commit());
     EXPECT_FALSE(db->select("Select * From ClientDB"));
+}
+
+// ---- the start of a name ----
+
+TEST_F(DatabaseTest, StartsWithMatchesTheWholeTypedStartInAnyLetterCase)
+{
+    auto db = open();
+    ASSERT_TRUE(db->execute("CREATE TABLE Names (LastName TEXT)"));
+    const QString nul(QChar(0));
+    const QStringList names = {"Adams", "adler", "Bell", "Ünïcode", "unicode", "ZOË", "Zoey",
+                               QString::fromUtf8("Zoe\xCC\x88l"), // Zoël with a combining diaeresis
+                               "Straße", "STRASSE", "ẞach", "Σοφία", "100% Smith", "1000 Smith", "a_b", "axb",
+                               "C\\D", "CD", nul + "Nul"};
+    for (const QString &name : names)
+        ASSERT_TRUE(db->execute("INSERT INTO Names VALUES (?)", {name})) << db->errorMessage().toStdString();
+    ASSERT_EQ(file().value("SELECT count(*) FROM Names"), QString::number(names.size()));
+
+    const struct {
+        QString typed;
+        QStringList found;
+    } cases[] = {
+        {"ad", {"Adams", "adler"}},
+        {"AD", {"Adams", "adler"}},
+        {"Adamsx", {}},
+        {"ü", {"Ünïcode"}},
+        {"ÜNÏ", {"Ünïcode"}},
+        {"zoë", {"ZOË", QString::fromUtf8("Zoe\xCC\x88l")}},
+        {"zoe", {"Zoey"}},
+        {"STRAß", {"Straße"}},
+        {"ß", {"ẞach"}},
+        {"σοφ", {"Σοφία"}},
+        {"100%", {"100% Smith"}},
+        {"a_", {"a_b"}},
+        {"c\\", {"C\\D"}},
+        {nul, {nul + "Nul"}},
+        {nul + "n", {nul + "Nul"}},
+        {"", names},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        auto rs = db->select("SELECT LastName FROM Names WHERE velmora_startswith(LastName, ?) ORDER BY rowid",
+                             {c.typed});
+        ASSERT_TRUE(rs) << db->errorMessage().toStdString();
+        QStringList found;
+        for (; !rs->eof(); rs->moveNext())
+            found << rs->field(0);
+        EXPECT_EQ(found, c.found);
+    }
+    auto nulls = db->select("SELECT velmora_startswith(NULL, 'a') IS NULL, velmora_startswith('a', NULL) IS NULL");
+    ASSERT_TRUE(nulls);
+    EXPECT_EQ(nulls->field(0), "1");
+    EXPECT_EQ(nulls->field(1), "1");
+}
+
+// ---- files that are not the program's database ----
+
+const QStringList kFiveTables = {"ClientDB", "DiaryDB", "InvoiceDB", "HeadingDB", "AttendanceDB"};
+
+TEST_F(DatabaseTest, AFileWithoutTheTablesFailsToOpenSaysWhatIsMissingAndStaysAsItWas)
+{
+    const QString path = folder() + "/other.rsd";
+    const struct {
+        const char *what;
+        const char *sql; // run on a new file; null leaves it empty
+        QString error;
+    } cases[] = {
+        {"an empty file", nullptr,
+         "The file is empty, so it holds none of the tables ClientDB, DiaryDB, InvoiceDB, HeadingDB and AttendanceDB."},
+        {"another program's database in WAL mode", "PRAGMA journal_mode = WAL; CREATE TABLE Notes (Text TEXT);"
+                                                   "INSERT INTO Notes VALUES ('keep me')",
+         "The file holds none of the tables ClientDB, DiaryDB, InvoiceDB, HeadingDB and AttendanceDB."},
+        {"one table short", "CREATE TABLE ClientDB (a); CREATE TABLE DiaryDB (a); CREATE TABLE InvoiceDB (a);"
+                            "CREATE TABLE HeadingDB (a)",
+         "The file does not hold the table AttendanceDB."},
+        {"two tables short", "CREATE TABLE ClientDB (a); CREATE TABLE InvoiceDB (a); CREATE TABLE HeadingDB (a)",
+         "The file does not hold the tables DiaryDB and AttendanceDB."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        QFile(path).open(QIODevice::WriteOnly);
+        if (c.sql)
+            FileSql(path).exec(c.sql);
+        const QByteArray before = fileBytes(path);
+        const QStringList entries = QDir(folder()).entryList(QDir::Files | QDir::Hidden);
+        QString error;
+        EXPECT_FALSE(Database::open(path, &error, kFiveTables));
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(fileBytes(path), before);
+        EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), entries); // no journal, no WAL file
+    }
+    EXPECT_EQ(FileSql(path).value("PRAGMA journal_mode"), "delete");
+}
+
+TEST_F(DatabaseTest, TheTablesAreFoundInAnyLetterCase)
+{
+    file().exec("ALTER TABLE ClientDB RENAME TO clientdb_x; ALTER TABLE clientdb_x RENAME TO CLIENTDB");
+    QString error;
+    EXPECT_TRUE(Database::open(databasePath(), &error, kFiveTables)) << error.toStdString();
+}
+
+TEST_F(DatabaseTest, TheProgramsOwnFileInWalModeIsTurnedToARollbackJournal)
+{
+    file().exec("PRAGMA journal_mode = WAL");
+    QString error;
+    auto db = Database::open(databasePath(), &error, kFiveTables);
+    ASSERT_TRUE(db) << error.toStdString();
+    db.reset();
+    EXPECT_EQ(file().value("PRAGMA journal_mode"), "delete");
+}
+
+// ---- files that cannot be written ----
+
+TEST_F(DatabaseTest, AFileOpenedForReadingOnlyRefusesEveryWrite)
+{
+    file().exec("INSERT INTO ClientDB (ClientID, LastName) VALUES ('500', 'Adams')");
+    const QByteArray before = fileBytes(databasePath());
+    QString error;
+    auto db = Database::open(databasePath(), &error, kFiveTables, true);
+    ASSERT_TRUE(db) << error.toStdString();
+    EXPECT_TRUE(db->isReadOnly());
+    auto rs = db->select(editableSelect("* From ClientDB"));
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->field("LastName"), "Adams");
+    rs->edit();
+    rs->setField("LastName", "Changed");
+    EXPECT_FALSE(rs->update());
+    EXPECT_TRUE(db->errorMessage().contains("readonly")) << db->errorMessage().toStdString();
+    EXPECT_FALSE(db->execute("INSERT INTO ClientDB (ClientID) VALUES ('501')"));
+    db.reset();
+    EXPECT_EQ(fileBytes(databasePath()), before);
+
+    EXPECT_FALSE(open()->isReadOnly());
+}
+
+TEST_F(DatabaseTest, AFileOrFolderTheSystemWillNotLetBeWrittenOpensReadOnly)
+{
+    for (const QString &path : {databasePath(), folder()}) {
+        SCOPED_TRACE(path.toStdString());
+        const QByteArray before = fileBytes(databasePath());
+        Immutable locked(path);
+        if (!locked.active())
+            GTEST_SKIP() << "this file system or process cannot make files immutable";
+        QString error;
+        auto db = Database::open(databasePath(), &error, kFiveTables);
+        ASSERT_TRUE(db) << error.toStdString();
+        EXPECT_TRUE(db->isReadOnly());
+        EXPECT_FALSE(db->execute("INSERT INTO ClientDB (ClientID) VALUES ('501')"));
+        db.reset();
+        EXPECT_EQ(fileBytes(databasePath()), before);
+    }
 }
 
 TEST_F(DatabaseTest, TheFileUsesARollbackJournal)

@@ -3,6 +3,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Screen.h"
 #include "shell/App.h"
+#include "shell/DatabaseFile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,6 +11,14 @@
 #include <QTest>
 
 #include <sqlite3.h>
+
+#include <csignal>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace velmora::test {
 
@@ -71,6 +80,56 @@ QString FileSql::value(const QString &sql) const
     return result.empty() || result.front().isEmpty() ? QStringLiteral("<no row>") : result.front().front();
 }
 
+namespace {
+
+bool setImmutable(const QString &path, bool on)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+Immutable::Immutable(const QString &path) : m_path(path), m_active(setImmutable(path, true)) {}
+
+Immutable::~Immutable()
+{
+    if (m_active)
+        setImmutable(m_path, false);
+}
+
+bool runInKilledProcess(const std::function<bool()> &work)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        if (!work())
+            ::_exit(1);
+        ::raise(SIGKILL);
+        ::_exit(2);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child)
+        return false;
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
 void ProgramTest::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
@@ -95,6 +154,8 @@ void ProgramTest::TearDown()
 {
     closeAllWindows();
     Vlrdatabase5.reset();
+    releaseDatabaseLock();
+    Database::setReadOnlyForTests(false);
     Dialogs::install(nullptr);
     Clock::install(nullptr);
     Screen::setSizeForTests(std::nullopt);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace velmora::test {
@@ -39,6 +40,31 @@ public:
 private:
     QString m_path;
 };
+
+// Makes a file or folder immutable, as `chattr +i` does, for as long as the
+// guard lives: not even root may then change, rename or remove it (or, for a
+// folder, add to it). active() is false where the file system or the
+// process's rights do not allow it.
+class Immutable {
+public:
+    explicit Immutable(const QString &path);
+    ~Immutable();
+    Immutable(const Immutable &) = delete;
+    Immutable &operator=(const Immutable &) = delete;
+    bool active() const { return m_active; }
+
+private:
+    QString m_path;
+    bool m_active = false;
+};
+
+// Runs work in a child process that is then killed outright (SIGKILL), the
+// way a crash or a kill -9 leaves what it was doing. True when the work
+// returned true and the child died by the kill.
+bool runInKilledProcess(const std::function<bool()> &work);
+
+// The bytes of a file, or "<missing>".
+QByteArray fileBytes(const QString &path);
 
 class ProgramTest : public ::testing::Test {
 protected:

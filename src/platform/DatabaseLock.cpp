@@ -1,0 +1,30 @@
+#include "platform/DatabaseLock.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace velmora {
+
+DatabaseLock::DatabaseLock(const QString &databasePath) : m_lock(lockPath(databasePath))
+{
+    // The lock is held for hours: only a holder that is no longer running
+    // makes it stale, never its age.
+    m_lock.setStaleLockTime(0);
+}
+
+DatabaseLock::~DatabaseLock() = default;
+
+QString DatabaseLock::lockPath(const QString &databasePath)
+{
+    const QFileInfo file(databasePath);
+    return QDir(file.absolutePath()).filePath(QStringLiteral(".") + file.fileName() + QStringLiteral(".lock"));
+}
+
+DatabaseLock::Outcome DatabaseLock::take()
+{
+    if (m_lock.isLocked() || m_lock.tryLock(0))
+        return Outcome::Taken;
+    return m_lock.error() == QLockFile::LockFailedError ? Outcome::InUse : Outcome::NotPossible;
+}
+
+} // namespace velmora
