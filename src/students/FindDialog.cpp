@@ -1,7 +1,6 @@
 #include "students/FindDialog.h"
 
 #include "common/Application.h"
-#include "common/SqlPattern.h"
 #include "platform/Dialogs.h"
 #include "students/ShownStudent.h"
 #include "ui_FindDialog.h"
@@ -49,9 +48,10 @@ void FindDialog::FindButton_Action()
     const QString typed = m_ui->FindField->text();
     if (typed.isEmpty() || !Vlrdatabase5)
         return;
-    // The typed start is matched literally: its '%', '_' and '\' stand for themselves.
-    auto found = Vlrdatabase5->select(QStringLiteral("Select ClientID From ClientDB WHERE LastName LIKE ? ESCAPE '\\'"),
-                                      {likeStartingWith(typed)});
+    // The typed start is matched literally and in full (a '%', '_', '\' or
+    // NUL stands for itself), every letter in any case.
+    auto found = Vlrdatabase5->select(QStringLiteral("Select ClientID From ClientDB WHERE velmora_startswith(LastName, ?)"),
+                                      {typed});
     if (!found) {
         Dialogs::current().message(QStringLiteral("The students could not be searched."));
         return;

@@ -11,7 +11,7 @@ namespace velmora::StudentStore {
 namespace {
 
 const QString kOne = QStringLiteral("Select * From ClientDB WHERE ClientID = ?");
-const QString kOneForEdit = QStringLiteral("Select rowid, * From ClientDB WHERE ClientID = ?");
+const QString kOneForEdit = editableSelect(QStringLiteral("* From ClientDB WHERE ClientID = ?"));
 const QString kLedgerOf = QStringLiteral("DELETE FROM AttendanceDB WHERE ClientID = ?");
 
 } // namespace

@@ -24,6 +24,8 @@ protected:
         addStudent("508", "O'Brien");
         addStudent("501", "Vardell");
         addStudent("500", "Zolman");
+        addStudent("511", QString::fromUtf8("\u00dcn\u00efcode"));
+        addStudent("512", QString::fromUtf8("ZO\u00cb"));
     }
 
     FindDialog *openFind()
@@ -49,18 +51,34 @@ TEST_F(FindTest, ShowsTheStudentWhoseLastNameBeginsWithTheTypedText)
         {"Zol", "500"},    {"Vardell", "501"}, {"Ab%", "502"}, {"O_", "504"},
         {"Back\\", "506"}, {"O'B", "508"},     {"Vard ", "510"}, // no last name begins with the blank
         {"Nobody", "510"},
+        // Every letter in any case, not only A to Z.
+        {"\u00fc", "511"}, {"\u00dcN\u00cf", "511"}, {"zo\u00eb", "512"},
     };
     for (const auto &c : cases) {
         FindDialog *find = openFind();
         ASSERT_NE(find, nullptr) << c.typed;
         ASSERT_EQ(shownId(), "510");
-        QTest::keyClicks(control<QLineEdit>(find, "FindField"), c.typed);
+        // Typed as an input method gives it: letters beyond A to Z have no key here.
+        control<QLineEdit>(find, "FindField")->insert(QString::fromUtf8(c.typed));
         press(control<QPushButton>(find, "FindButton"));
         EXPECT_EQ(FindDialog::ifOpen(), nullptr) << c.typed;
         EXPECT_EQ(shownId(), c.shown) << c.typed;
         EXPECT_TRUE(ClientWindow::ifOpen()->isVisible());
         reopenHub();
     }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(FindTest, ATextStartingWithANulCharacterMatchesOnlyItself)
+{
+    // Without Aaron the page starts on Ab%cd (502) while the table's first row is 503.
+    file().exec("DELETE FROM ClientDB WHERE ClientID = '510';");
+    FindDialog *find = openFind();
+    ASSERT_NE(find, nullptr);
+    ASSERT_EQ(shownId(), "502");
+    control<QLineEdit>(find, "FindField")->setText(QChar(0) + QStringLiteral("Ab"));
+    press(control<QPushButton>(find, "FindButton"));
+    EXPECT_EQ(shownId(), "502");
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
