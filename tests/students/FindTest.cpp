@@ -69,16 +69,29 @@ TEST_F(FindTest, ShowsTheStudentWhoseLastNameBeginsWithTheTypedText)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
-TEST_F(FindTest, ATextStartingWithANulCharacterMatchesOnlyItself)
+TEST_F(FindTest, ATextWithANulCharacterMatchesInFull)
 {
     // Without Aaron the page starts on Ab%cd (502) while the table's first row is 503.
-    file().exec("DELETE FROM ClientDB WHERE ClientID = '510';");
-    FindDialog *find = openFind();
-    ASSERT_NE(find, nullptr);
-    ASSERT_EQ(shownId(), "502");
-    control<QLineEdit>(find, "FindField")->setText(QChar(0) + QStringLiteral("Ab"));
-    press(control<QPushButton>(find, "FindButton"));
-    EXPECT_EQ(shownId(), "502");
+    file().exec("DELETE FROM ClientDB WHERE ClientID = '510';"
+                "INSERT INTO ClientDB (ClientID, LastName) VALUES ('520', 'Zz' || char(0) || 'x');");
+    const struct {
+        QString typed;
+        const char *shown;
+    } cases[] = {
+        // The whole text counts, the NUL and what follows it too.
+        {QStringLiteral("zZ") + QChar(0) + QStringLiteral("y"), "502"},
+        {QStringLiteral("zZ") + QChar(0) + QStringLiteral("X"), "520"},
+        {QChar(0) + QStringLiteral("Ab"), "502"},
+    };
+    for (const auto &c : cases) {
+        FindDialog *find = openFind();
+        ASSERT_NE(find, nullptr);
+        ASSERT_EQ(shownId(), "502");
+        control<QLineEdit>(find, "FindField")->setText(c.typed);
+        press(control<QPushButton>(find, "FindButton"));
+        EXPECT_EQ(shownId(), c.shown) << c.shown;
+        reopenHub();
+    }
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
