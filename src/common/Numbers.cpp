@@ -19,6 +19,10 @@ double Val(const QString &text)
 
 QString wholeNumberText(double value)
 {
+    // 2^63 itself is out of range; every double below it rounds to one that fits.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (!std::isfinite(value) || value >= kLimit || value < -kLimit)
+        return QString();
     return QString::number(static_cast<qint64>(std::llround(value)));
 }
 

@@ -9,7 +9,9 @@ namespace velmora {
 // blanks); 0 when it starts with none. "12.5abc" gives 12.5.
 double Val(const QString &text);
 
-// A whole number written in decimal digits without a fraction.
+// The value rounded to a whole number (halves away from zero), written in
+// decimal digits without a fraction. Empty for a value that is no whole
+// number of 64 bits: NaN, an infinity, or beyond the range.
 QString wholeNumberText(double value);
 
 } // namespace velmora

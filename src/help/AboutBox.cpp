@@ -11,10 +11,14 @@ namespace velmora {
 
 namespace {
 
+// The links' laid-out boxes (left, top, width, height). The labels are drawn
+// larger so their texts fit this platform's fonts; a click counts by the box.
+constexpr QRect kMailBox(367, 179, 104, 13);
+constexpr QRect kWebBox(367, 204, 201, 13);
+
 // Inside a link's box: the left and top edges are outside, the right and bottom edges inside.
-bool onLink(const QWidget *link, int x, int y)
+bool onLink(const QRect &box, int x, int y)
 {
-    const QRect box = link->geometry();
     return box.left() < x && x <= box.left() + box.width() && box.top() < y && y <= box.top() + box.height();
 }
 
@@ -46,9 +50,9 @@ void AboutBox::Event_Open()
 
 bool AboutBox::Event_MouseDown(int x, int y)
 {
-    if (onLink(m_ui->EMailText, x, y))
+    if (onLink(kMailBox, x, y))
         Dialogs::current().openAddress(QStringLiteral("mailto:") + m_ui->EMailText->text());
-    if (onLink(m_ui->WebText, x, y))
+    if (onLink(kWebBox, x, y))
         Dialogs::current().openAddress(m_ui->WebText->text());
     return false;
 }

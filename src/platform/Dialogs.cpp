@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -32,16 +33,17 @@ public:
         box.exec();
     }
 
-    QString saveFile(const QString &suggestedName) override
+    QString saveFile(const QString &suggestedName, const QString &startFolder) override
     {
-        return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), suggestedName);
+        const QString start = startFolder.isEmpty() ? suggestedName : QDir(startFolder).filePath(suggestedName);
+        return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), start);
     }
 
-    QString openFile(const QString &filter) override
+    QString openFile(const QString &filter, const QString &startFolder) override
     {
         // The filter names a file the user looks for; every file stays pickable.
         Q_UNUSED(filter);
-        return QFileDialog::getOpenFileName(QApplication::activeWindow());
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), startFolder);
     }
 
     bool choosePrinter(QPrinter &printer) override

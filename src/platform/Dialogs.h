@@ -15,10 +15,12 @@ public:
     // A message box with an OK button; returns when the user dismisses it.
     // A character 13 in the text starts a new line. The text is shown as plain text.
     virtual void message(const QString &text) = 0;
-    // The save dialog with a suggested file name; the chosen path, empty on cancel.
-    virtual QString saveFile(const QString &suggestedName) = 0;
-    // The open dialog; the chosen file's path, empty on cancel.
-    virtual QString openFile(const QString &filter) = 0;
+    // The save dialog with a suggested file name, showing startFolder first
+    // (empty: the platform's choice); the chosen path, empty on cancel.
+    virtual QString saveFile(const QString &suggestedName, const QString &startFolder = QString()) = 0;
+    // The open dialog, showing startFolder first (empty: the platform's
+    // choice); the chosen file's path, empty on cancel.
+    virtual QString openFile(const QString &filter, const QString &startFolder = QString()) = 0;
     // The print dialog; false when the user cancels.
     virtual bool choosePrinter(QPrinter &printer) = 0;
     // A web or "mailto:" address, or a local file, in its default application.

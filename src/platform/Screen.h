@@ -18,7 +18,8 @@ void setSizeForTests(std::optional<QSize> size);
 // Centres a window on the main screen with its top `below` pixels lower than
 // the exact middle: top = (screen h - window h) / 2 + below, then
 // left = (screen w - window w) / 2, worked out in floating point and kept as
-// whole pixels. The window's size is its content size.
+// whole pixels. The window's size is its content size: for a page, that of
+// its content area, without the menu bar it carries.
 void placeWindow(QWidget *window, int below = 10);
 
 } // namespace velmora

@@ -7,6 +7,7 @@
 #include "shell/Dialog1.h"
 #include "ui_Agreement.h"
 
+#include <QCloseEvent>
 #include <QMenuBar>
 
 namespace velmora {
@@ -39,6 +40,17 @@ void Agreement::PushButton1_Action()
 {
     Dialog1::instance()->showInFront();
     close();
+}
+
+void Agreement::closeEvent(QCloseEvent *event)
+{
+    // No close box: "Continue" is the only way on, so the window system's
+    // close request is refused. The program's own closes go through.
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    Window::closeEvent(event);
 }
 
 void Agreement::_AboutMenu_Action()

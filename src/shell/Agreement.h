@@ -23,6 +23,9 @@ public:
 
     Ui::AgreementForm *ui() const { return m_ui.get(); }
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     std::unique_ptr<Ui::AgreementForm> m_ui;
 };

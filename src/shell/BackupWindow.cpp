@@ -5,6 +5,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Screen.h"
 #include "shell/App.h"
+#include "shell/DatabaseFile.h"
 #include "shell/Dialog1.h"
 #include "shell/FrontPageDestinations.h"
 #include "ui_BackupWindow.h"
@@ -21,8 +22,7 @@ const QString kSuggestedName = QStringLiteral("VLRdatabase5.rsd");
 const QString kBackupFolder = QStringLiteral("Backup Database");
 
 // A replacement must hold every table the program works on.
-const QStringList kTables = {QStringLiteral("ClientDB"), QStringLiteral("DiaryDB"), QStringLiteral("InvoiceDB"),
-                             QStringLiteral("HeadingDB"), QStringLiteral("AttendanceDB")};
+const QStringList &kTables = kProgramTables;
 
 const QString kSaved = QStringLiteral("Your Data base file VLRdatabase5.rsd has been saved in The selected folder");
 const QString kBackedUp = QStringLiteral(
@@ -83,7 +83,7 @@ void BackupWindow::SaveDbBttn_Action()
     if (!Vlrdatabase5 || !Vlrdatabase5->isOpen())
         return;
     Dialogs &dialogs = Dialogs::current();
-    const QString target = dialogs.saveFile(kSuggestedName);
+    const QString target = dialogs.saveFile(kSuggestedName, ProgramFolder::path());
     if (target.isEmpty())
         return;
     if (isSameFile(target, Vlrdatabase5->path())) {
@@ -135,7 +135,10 @@ void BackupWindow::BacupDbBttn_Action()
 void BackupWindow::DBReplacebtt_Action()
 {
     Dialogs &dialogs = Dialogs::current();
-    const QString chosen = dialogs.openFile(kSuggestedName);
+    // The backup copy is the one to try first, so the dialog starts beside it.
+    const QString backups = ProgramFolder::find(kBackupFolder);
+    const QString chosen =
+        dialogs.openFile(kSuggestedName, QFileInfo(backups).isDir() ? backups : ProgramFolder::path());
     const QString live = Vlrdatabase5 ? Vlrdatabase5->path() : ProgramFolder::item(kSuggestedName);
     if (chosen.isEmpty())
         return;

@@ -9,6 +9,8 @@
 #include "shell/FrontPageDestinations.h"
 #include "ui_Dialog1.h"
 
+#include <QCloseEvent>
+
 namespace velmora {
 
 Dialog1::Dialog1() : m_ui(std::make_unique<Ui::Dialog1Form>())
@@ -40,23 +42,28 @@ void Dialog1::Event_Open()
 
 // Each opening counts one launch in HeadingDB's single row and greets the
 // user during the first four. A missing table, row or column leaves the
-// page as laid out and writes nothing.
+// counter as laid out, shows no welcome line and writes nothing.
 void Dialog1::countLaunch()
 {
+    m_ui->welcomlabel->hide();
     if (!Vlrdatabase5)
         return;
-    auto heading = Vlrdatabase5->select(QStringLiteral("Select rowid, * from HeadingDB"));
+    auto heading = Vlrdatabase5->select(editableSelect(QStringLiteral("* from HeadingDB")));
     if (!heading || heading->eof() || !heading->hasField(QStringLiteral("counter")))
         return;
 
     const QString stored = heading->field(QStringLiteral("counter"));
     m_ui->CounterField->setText(stored);
     const double count = Val(stored); // empty counts as 0
-    if (count < 4)
+    if (count < 4) {
         m_ui->welcomlabel->setText(QStringLiteral("Welcome to the Velmora"));
-    else
-        m_ui->welcomlabel->hide();
-    m_ui->CounterField->setText(wholeNumberText(count + 1));
+        m_ui->welcomlabel->show();
+    }
+    // A stored count past any whole number cannot be counted on; it is kept as it is.
+    const QString next = wholeNumberText(count + 1);
+    if (next.isEmpty())
+        return;
+    m_ui->CounterField->setText(next);
 
     heading->edit();
     heading->setField(QStringLiteral("counter"), m_ui->CounterField->text());
@@ -92,6 +99,19 @@ void Dialog1::PushButton4_Action()
 void Dialog1::PushButton6_Action()
 {
     Dialogs::current().quit();
+}
+
+void Dialog1::closeEvent(QCloseEvent *event)
+{
+    // The page has no close box; a close asked by the window system (its
+    // close button, Alt+F4) is taken as "Save and Exit", so the program never
+    // runs on without a window. Its own closes (quitting) close the page.
+    if (event->spontaneous()) {
+        event->ignore();
+        QMetaObject::invokeMethod(this, &Dialog1::PushButton6_Action, Qt::QueuedConnection);
+        return;
+    }
+    Window::closeEvent(event);
 }
 
 void Dialog1::showAgain()

@@ -30,6 +30,9 @@ public:
 
     Ui::Dialog1Form *ui() const { return m_ui.get(); }
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void countLaunch();
 

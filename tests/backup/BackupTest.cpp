@@ -1,19 +1,20 @@
 // The backup page: saving a copy of the database file, the backup folder,
 // replacing the database file, and the way back to the Front Page.
+#include "Control.h"
 #include "ProgramFixture.h"
 
+#include "platform/DatabaseCopy.h"
 #include "platform/ProgramFolder.h"
 #include "shell/App.h"
 #include "shell/BackupWindow.h"
 #include "shell/Dialog1.h"
-#include "ui_BackupWindow.h"
-#include "ui_Dialog1.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -78,10 +79,10 @@ protected:
         activate(page);
     }
 
-    void press(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
-    void pressSave() { press(page->ui()->SaveDbBttn); }
-    void pressBackup() { press(page->ui()->BacupDbBttn); }
-    void pressReplace() { press(page->ui()->DBReplacebtt); }
+    void press(const char *button) { QTest::mouseClick(control<QPushButton>(page, button), Qt::LeftButton); }
+    void pressSave() { press("SaveDbBttn"); }
+    void pressBackup() { press("BacupDbBttn"); }
+    void pressReplace() { press("DBReplacebtt"); }
 
     // A student written through the program's own connection.
     void addStudent(const QString &id, const QString &lastName)
@@ -120,6 +121,7 @@ TEST_F(BackupTest, SaveWritesACopyHoldingTheLatestWrite)
     pressSave();
 
     EXPECT_EQ(dialogs.savePrompts, QStringList{"VLRdatabase5.rsd"});
+    EXPECT_EQ(dialogs.saveFolders, QStringList{folder()}); // it starts in the program folder
     EXPECT_EQ(dialogs.messages, QStringList{kSaved});
     EXPECT_EQ(FileSql(target).value("PRAGMA integrity_check"), "ok");
     EXPECT_EQ(FileSql(target).value("SELECT LastName FROM ClientDB WHERE ClientID = '501'"), "JustBeforeThePress");
@@ -258,6 +260,38 @@ TEST_F(BackupTest, FailedBackupLeavesTheFolderAsItWas)
     EXPECT_EQ(entries(blocked), QStringList{"kept"});
 }
 
+TEST_F(BackupTest, ABackupRemovesWhatACopyCutShortLeftAndNoFileOfTheUsers)
+{
+    ASSERT_TRUE(QDir().mkpath(backupFolder()));
+    // An earlier backup killed before its copy was put in place.
+    const QString target = QDir(backupFolder()).filePath("VLRdatabase5.rsd");
+    const QString source = databasePath();
+    ASSERT_TRUE(runInKilledProcess([&] {
+        static StagedDatabaseCopy copy(target);
+        return copy.writeFromFile(source, nullptr);
+    }));
+    const QStringList left = entries(backupFolder());
+    ASSERT_EQ(left.size(), 1);
+    ASSERT_TRUE(left.front().startsWith(".VLRdatabase5.rsd.")) << left.front().toStdString();
+    // The user's own files, some with names much like it.
+    const QStringList users = {".VLRdatabase5.rsd.backup", ".VLRdatabase5.rsd.old", "VLRdatabase5 old.rsd",
+                               "notes.txt", left.front().mid(1)};
+    for (const QString &name : users)
+        writeFile(QDir(backupFolder()).filePath(name), "the user's");
+
+    pressBackup();
+    EXPECT_EQ(dialogs.messages, QStringList{kBackedUp});
+    QStringList expected = users;
+    expected << "VLRdatabase5.rsd";
+    expected.sort();
+    QStringList after = entries(backupFolder());
+    after.sort();
+    EXPECT_EQ(after, expected);
+    for (const QString &name : users)
+        EXPECT_EQ(contents(QDir(backupFolder()).filePath(name)), "the user's") << name.toStdString();
+    EXPECT_EQ(everyRow(target), everyRow(databasePath()));
+}
+
 // ---- Replacement ----
 
 class ReplaceTest : public BackupTest {
@@ -291,6 +325,7 @@ TEST_F(ReplaceTest, GoodFileReplacesTheDatabaseAndTheProgramQuits)
     pressReplace();
 
     EXPECT_EQ(dialogs.openFilters, QStringList{"VLRdatabase5.rsd"});
+    EXPECT_EQ(dialogs.openFolders, QStringList{folder()}); // no backup folder yet: the program folder
     EXPECT_EQ(dialogs.messages, QStringList{kReplaced});
     EXPECT_TRUE(replacedBeforeMessage);
     EXPECT_TRUE(closedBeforeMessage);
@@ -367,6 +402,37 @@ TEST_F(ReplaceTest, FilesThatCannotReplaceTheDatabaseAreRefused)
     EXPECT_EQ(dialogs.messages, QStringList{kReplaced});
 }
 
+TEST_F(ReplaceTest, TheOpenDialogStartsInTheBackupFolderWhenThereIsOne)
+{
+    const struct {
+        const char *what;
+        QString make;   // a folder to make, or empty
+        QString starts; // where the dialog starts
+    } cases[] = {
+        {"no backup folder", "", folder()},
+        {"the backup folder in other letters", QDir(folder()).filePath("backup DATABASE"),
+         QDir(folder()).filePath("backup DATABASE")},
+        {"the backup folder", QDir(folder()).filePath("Backup Database"), QDir(folder()).filePath("Backup Database")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char *old : {"backup DATABASE", "Backup Database"})
+            QDir(QDir(folder()).filePath(old)).removeRecursively();
+        if (!c.make.isEmpty()) {
+            ASSERT_TRUE(QDir().mkpath(c.make));
+        }
+        dialogs.openFolders.clear();
+        pressReplace();
+        EXPECT_EQ(dialogs.openFolders, QStringList{c.starts});
+    }
+    // A file where the folder would be is no folder to start in.
+    QDir(backupFolder()).removeRecursively();
+    writeFile(backupFolder(), "not a folder");
+    dialogs.openFolders.clear();
+    pressReplace();
+    EXPECT_EQ(dialogs.openFolders, QStringList{folder()});
+}
+
 TEST_F(ReplaceTest, CancelChangesNothing)
 {
     const QByteArray live = contents(databasePath());
@@ -388,7 +454,7 @@ TEST_F(BackupPageTest, BackupDataOpensThePageAndCloseBringsTheFrontPageBack)
     openDatabase();
     Dialog1 *front = Dialog1::instance();
     activate(front);
-    QTest::mouseClick(front->ui()->PushButton4, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(front, "PushButton4"), Qt::LeftButton);
     BackupWindow *page = BackupWindow::ifOpen();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(windowsTitled("Backup Data").size(), 1);
@@ -397,7 +463,7 @@ TEST_F(BackupPageTest, BackupDataOpensThePageAndCloseBringsTheFrontPageBack)
     EXPECT_NE(page->menuBar(), nullptr);
 
     activate(page);
-    QTest::mouseClick(page->ui()->Closebttn, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(page, "Closebttn"), Qt::LeftButton);
     settle();
     EXPECT_EQ(BackupWindow::ifOpen(), nullptr);
     EXPECT_TRUE(windowsTitled("Backup Data").isEmpty());
@@ -407,7 +473,7 @@ TEST_F(BackupPageTest, BackupDataOpensThePageAndCloseBringsTheFrontPageBack)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
     // The next "Backup Data" makes a fresh page.
-    QTest::mouseClick(front->ui()->PushButton4, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(front, "PushButton4"), Qt::LeftButton);
     EXPECT_NE(BackupWindow::ifOpen(), nullptr);
 }
 
@@ -417,7 +483,7 @@ TEST_F(BackupPageTest, ClosingWithoutAFrontPageMakesNone)
     const QString counter = file().value("SELECT counter FROM HeadingDB");
     BackupWindow *page = BackupWindow::instance();
     activate(page);
-    QTest::mouseClick(page->ui()->Closebttn, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(page, "Closebttn"), Qt::LeftButton);
     settle();
     EXPECT_EQ(Dialog1::ifOpen(), nullptr);
     EXPECT_TRUE(windowsTitled("Front Page").isEmpty());

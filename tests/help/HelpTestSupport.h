@@ -2,13 +2,17 @@
 // What the help tests share: opening the help window for a code, stand-in
 // pages with a help area, and reading the styled text back from the field.
 
+#include "Control.h"
 #include "ProgramFixture.h"
 
 #include "help/HelpWindow.h"
 
 #include <QColor>
+#include <QLabel>
+#include <QPushButton>
 #include <QString>
 #include <QTextCharFormat>
+#include <QTextEdit>
 
 #include <vector>
 
@@ -41,6 +45,14 @@ protected:
     // A top-level page with that title and a help area of that fill colour, shown.
     static QWidget *openStandInPage(const QString &title, const QColor &fill);
     static void press(QAbstractButton *button);
+
+    // The help window's controls, by their names.
+    static QTextEdit *helpField(const HelpWindow *help) { return control<QTextEdit>(help, "HelpField"); }
+    static QLabel *helpHeading(const HelpWindow *help) { return control<QLabel>(help, "HelpLabel"); }
+    static QPushButton *helpButton(const HelpWindow *help, const char *name)
+    {
+        return control<QPushButton>(help, name);
+    }
 };
 
 // Checks that the shown text holds the run at that position, in its look.

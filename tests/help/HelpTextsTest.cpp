@@ -3,7 +3,6 @@
 #include "HelpTestSupport.h"
 
 #include "shell/App.h"
-#include "ui_HelpWindow.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -55,9 +54,9 @@ TEST_F(HelpOnHelpTest, FrontPageRequestShowsHowToUseHelpWordForWord)
 {
     HelpWindow *help = openHelp(CallerFrontPage);
     ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->ui()->HelpLabel->text(), "How to use Help");
+    EXPECT_EQ(helpHeading(help)->text(), "How to use Help");
 
-    const ShownText shown(help->ui()->HelpField->document());
+    const ShownText shown(helpField(help)->document());
     const std::vector<StyledRun> runs = {
         {"How to use this help section.", Look::Plain},
         {"There are three buttons below that control the help:", Look::Underline},
@@ -83,7 +82,7 @@ TEST_F(HelpOnHelpTest, FrontPageRequestShowsHowToUseHelpWordForWord)
         at += run.text.size();
     }
     // An empty line ends it: the last two paragraphs are empty.
-    const QTextDocument *document = help->ui()->HelpField->document();
+    const QTextDocument *document = helpField(help)->document();
     EXPECT_TRUE(document->lastBlock().text().isEmpty());
     EXPECT_TRUE(document->lastBlock().previous().text().isEmpty());
 }
@@ -97,17 +96,17 @@ TEST_P(BasicHelpTextTest, ShowsThePagesTopic)
     const TextCase &c = GetParam();
     HelpWindow *help = openHelp(c.code);
     ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->ui()->HelpLabel->text(), "Basic Help");
-    expectText(ShownText(help->ui()->HelpField->document()), c);
+    EXPECT_EQ(helpHeading(help)->text(), "Basic Help");
+    expectText(ShownText(helpField(help)->document()), c);
 }
 
 TEST_F(BasicHelpTextTest, FrontPageTopicComesWithTheBasicHelpButton)
 {
     HelpWindow *help = openHelp(CallerFrontPage);
     ASSERT_NE(help, nullptr);
-    press(help->ui()->BasicHelp);
-    EXPECT_EQ(help->ui()->HelpLabel->text(), "Basic Help");
-    expectText(ShownText(help->ui()->HelpField->document()),
+    press(helpButton(help, "BasicHelp"));
+    EXPECT_EQ(helpHeading(help)->text(), "Basic Help");
+    expectText(ShownText(helpField(help)->document()),
                {CallerFrontPage,
                 {"This front page leads to the 6 other pages of this program:", Look::Underline},
                 {"Data is constantly and automatically saved. ", Look::Plain},
@@ -217,9 +216,9 @@ TEST_P(TutorialTextTest, ProjectShowsThePagesStep)
     const TextCase &c = GetParam();
     HelpWindow *help = openHelp(c.code);
     ASSERT_NE(help, nullptr);
-    press(help->ui()->ProjectButton);
-    EXPECT_EQ(help->ui()->HelpLabel->text(), "Project");
-    expectText(ShownText(help->ui()->HelpField->document()), c);
+    press(helpButton(help, "ProjectButton"));
+    EXPECT_EQ(helpHeading(help)->text(), "Project");
+    expectText(ShownText(helpField(help)->document()), c);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -274,9 +273,9 @@ TEST_F(TutorialTextTest, PaymentTotalsAndSchedulerStepsAreHeldThoughNotOffered)
     for (const int code : {int(CallerPaymentTotals), int(CallerScheduler)}) {
         HelpWindow *help = openHelp(code);
         ASSERT_NE(help, nullptr);
-        EXPECT_FALSE(help->ui()->ProjectButton->isEnabled());
+        EXPECT_FALSE(helpButton(help, "ProjectButton")->isEnabled());
         help->ProjectButton_Action();
-        const ShownText shown(help->ui()->HelpField->document());
+        const ShownText shown(helpField(help)->document());
         if (code == CallerPaymentTotals) {
             expectText(shown, {code,
                                {"This page is for calculating the ", Look::Plain},

@@ -5,8 +5,6 @@
 #include "platform/Controls.h"
 #include "shell/App.h"
 #include "shell/Dialog1.h"
-#include "ui_Dialog1.h"
-#include "ui_HelpWindow.h"
 
 #include <QApplication>
 #include <QImage>
@@ -51,23 +49,24 @@ TEST_F(HelpLayoutTest, ModalUntitledDialogCentredWithoutMenuBar)
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
 
-    EXPECT_TRUE(help->ui()->HelpField->isReadOnly());
-    EXPECT_TRUE(help->ui()->HelpField->tabChangesFocus());
-    EXPECT_EQ(help->ui()->HelpField->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(help->ui()->HelpField->font().pointSize(), 12);
-    EXPECT_EQ(help->ui()->HelpLabel->font().pointSize(), 24);
-    EXPECT_TRUE(help->ui()->HelpLabel->font().bold());
+    EXPECT_TRUE(helpField(help)->isReadOnly());
+    EXPECT_TRUE(helpField(help)->tabChangesFocus());
+    EXPECT_EQ(helpField(help)->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(helpField(help)->font().pointSize(), 12);
+    EXPECT_EQ(helpHeading(help)->font().pointSize(), 24);
+    EXPECT_TRUE(helpHeading(help)->font().bold());
 
     // Keyboard order, and no button answers Return by itself.
-    QWidget *next = help->ui()->BasicHelp;
-    for (QWidget *expected : std::initializer_list<QWidget *>{help->ui()->ProjectButton, help->ui()->CloseButton8,
-                                                               help->ui()->HelpField}) {
+    QWidget *next = helpButton(help, "BasicHelp");
+    for (QWidget *expected : std::initializer_list<QWidget *>{helpButton(help, "ProjectButton"),
+                                                               helpButton(help, "CloseButton8"), helpField(help)}) {
         next = next->nextInFocusChain();
         while (next->focusPolicy() == Qt::NoFocus)
             next = next->nextInFocusChain();
         EXPECT_EQ(next, expected);
     }
-    for (QPushButton *button : {help->ui()->BasicHelp, help->ui()->ProjectButton, help->ui()->CloseButton8}) {
+    for (const char *name : {"BasicHelp", "ProjectButton", "CloseButton8"}) {
+        QPushButton *button = helpButton(help, name);
         EXPECT_FALSE(button->isDefault()) << button->text().toStdString();
         EXPECT_FALSE(button->autoDefault()) << button->text().toStdString();
     }
@@ -77,15 +76,15 @@ TEST_F(HelpLayoutTest, ResizingMovesOnlyTheButtonsWithTheBottomRightCorner)
 {
     HelpWindow *help = openHelp(CallerStudentDetails);
     ASSERT_NE(help, nullptr);
-    const QRect label = help->ui()->HelpLabel->geometry();
-    const QRect field = help->ui()->HelpField->geometry();
+    const QRect label = helpHeading(help)->geometry();
+    const QRect field = helpField(help)->geometry();
     // Taller than designed, so the 24 point heading is not cut off at this resolution.
     EXPECT_EQ(label, QRect(72, 4, 266, 36));
     EXPECT_EQ(field, QRect(13, 43, 388, 332));
     const std::vector<std::pair<QPushButton *, QRect>> buttons = {
-        {help->ui()->BasicHelp, QRect(26, 393, 110, 20)},
-        {help->ui()->ProjectButton, QRect(150, 393, 110, 20)},
-        {help->ui()->CloseButton8, QRect(272, 393, 110, 20)},
+        {helpButton(help, "BasicHelp"), QRect(26, 393, 110, 20)},
+        {helpButton(help, "ProjectButton"), QRect(150, 393, 110, 20)},
+        {helpButton(help, "CloseButton8"), QRect(272, 393, 110, 20)},
     };
     for (const auto &[button, design] : buttons)
         EXPECT_EQ(button->geometry(), design);
@@ -96,8 +95,8 @@ TEST_F(HelpLayoutTest, ResizingMovesOnlyTheButtonsWithTheBottomRightCorner)
         ASSERT_EQ(help->content()->size(), QSize(414, 424) + grow);
         for (const auto &[button, design] : buttons)
             EXPECT_EQ(button->geometry(), design.translated(grow.width(), grow.height()));
-        EXPECT_EQ(help->ui()->HelpLabel->geometry(), label);
-        EXPECT_EQ(help->ui()->HelpField->geometry(), field);
+        EXPECT_EQ(helpHeading(help)->geometry(), label);
+        EXPECT_EQ(helpField(help)->geometry(), field);
     }
 
     help->resize(20, 20);
@@ -110,16 +109,16 @@ TEST_F(HelpLayoutTest, TextCannotBeEditedByTheUser)
 {
     HelpWindow *help = openHelp(CallerStudentDetails);
     ASSERT_NE(help, nullptr);
-    const QString before = help->ui()->HelpField->toPlainText();
+    const QString before = helpField(help)->toPlainText();
     activate(help);
-    QTest::mouseClick(help->ui()->HelpField->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
-    QTest::keyClicks(help->ui()->HelpField, "typed");
-    QTest::keyClick(help->ui()->HelpField, Qt::Key_Backspace);
-    QTest::keyClick(help->ui()->HelpField, Qt::Key_Delete);
-    QTest::keyClick(help->ui()->HelpField, Qt::Key_Return);
-    help->ui()->HelpField->paste();
-    help->ui()->HelpField->cut();
-    EXPECT_EQ(help->ui()->HelpField->toPlainText(), before);
+    QTest::mouseClick(helpField(help)->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::keyClicks(helpField(help), "typed");
+    QTest::keyClick(helpField(help), Qt::Key_Backspace);
+    QTest::keyClick(helpField(help), Qt::Key_Delete);
+    QTest::keyClick(helpField(help), Qt::Key_Return);
+    helpField(help)->paste();
+    helpField(help)->cut();
+    EXPECT_EQ(helpField(help)->toPlainText(), before);
 }
 
 // ---- the heading's colour --------------------------------------------------------
@@ -160,7 +159,8 @@ TEST_P(HelpColourByCodeTest, HeadingTakesTheAskingPagesHelpAreaColour)
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->headingColour(), c.heading);
     // Basic Help and Project change the text only, never the colour.
-    for (QPushButton *button : {help->ui()->ProjectButton, help->ui()->BasicHelp, help->ui()->ProjectButton}) {
+    for (const char *name : {"ProjectButton", "BasicHelp", "ProjectButton"}) {
+        QPushButton *button = helpButton(help, name);
         press(button);
         EXPECT_EQ(help->headingColour(), c.heading);
     }
@@ -183,13 +183,13 @@ TEST_F(HelpColourTest, PressOnTheFrontPagesHelpAreaOpensHelpInItsColour)
     Dialog1 *front = Dialog1::instance();
     front->showInFront();
     activate(front);
-    QTest::mouseClick(front->ui()->HelpRectangle, Qt::LeftButton, {}, QPoint(20, 15));
+    QTest::mouseClick(control(front, "HelpRectangle"), Qt::LeftButton, {}, QPoint(20, 15));
     settle();
     HelpWindow *help = HelpWindow::ifOpen();
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(App().CallerWIndow, CallerFrontPage);
-    EXPECT_EQ(help->ui()->HelpLabel->text(), "How to use Help");
-    EXPECT_EQ(help->headingColour(), fillColour(front->ui()->HelpRectangle));
+    EXPECT_EQ(helpHeading(help)->text(), "How to use Help");
+    EXPECT_EQ(help->headingColour(), fillColour(control(front, "HelpRectangle")));
     EXPECT_EQ(help->headingColour(), kFrontPageFill);
     EXPECT_EQ(Dialog1::ifOpen(), front);
 }
@@ -199,7 +199,7 @@ TEST_F(HelpColourTest, HeadingIsDrawnInItsColour)
     openStandInPage("Scheduler", kSchedulerFill);
     HelpWindow *help = openHelp(CallerScheduler);
     ASSERT_NE(help, nullptr);
-    const QImage drawn = help->ui()->HelpLabel->grab().toImage();
+    const QImage drawn = helpHeading(help)->grab().toImage();
     int inColour = 0;
     for (int y = 0; y < drawn.height(); ++y)
         for (int x = 0; x < drawn.width(); ++x)
@@ -275,21 +275,21 @@ TEST_P(HelpTurnsTest, ButtonsFollowThePagesCode)
     const TurnsCase &c = GetParam();
     HelpWindow *help = openHelp(c.code);
     ASSERT_NE(help, nullptr);
-    QTextEdit *field = help->ui()->HelpField;
+    QTextEdit *field = helpField(help);
     QString basicText;
     QString projectText;
     for (size_t i = 0; i < c.steps.size(); ++i) {
         const Step &step = c.steps[i];
         const QString before = field->toPlainText();
         if (step.press == Press::Basic)
-            press(help->ui()->BasicHelp);
+            press(helpButton(help, "BasicHelp"));
         if (step.press == Press::Project)
-            press(help->ui()->ProjectButton);
+            press(helpButton(help, "ProjectButton"));
         SCOPED_TRACE("step " + std::to_string(i));
-        EXPECT_EQ(help->ui()->HelpLabel->text(), step.heading);
-        EXPECT_EQ(help->ui()->BasicHelp->isEnabled(), step.basicEnabled);
-        EXPECT_EQ(help->ui()->ProjectButton->isEnabled(), step.projectEnabled);
-        EXPECT_TRUE(help->ui()->CloseButton8->isEnabled());
+        EXPECT_EQ(helpHeading(help)->text(), step.heading);
+        EXPECT_EQ(helpButton(help, "BasicHelp")->isEnabled(), step.basicEnabled);
+        EXPECT_EQ(helpButton(help, "ProjectButton")->isEnabled(), step.projectEnabled);
+        EXPECT_TRUE(helpButton(help, "CloseButton8")->isEnabled());
         EXPECT_EQ(field->toPlainText().isEmpty(), step.textEmpty);
         // The earlier text is gone, not kept in front of the new one.
         if (step.press != Press::None && !before.isEmpty()) {
@@ -311,12 +311,12 @@ TEST_P(HelpTurnsTest, ButtonsFollowThePagesCode)
     }
     // A press on a disabled button changes nothing.
     const QString shown = field->toPlainText();
-    const QString heading = help->ui()->HelpLabel->text();
-    for (QPushButton *button : {help->ui()->BasicHelp, help->ui()->ProjectButton})
+    const QString heading = helpHeading(help)->text();
+    for (QPushButton *button : {helpButton(help, "BasicHelp"), helpButton(help, "ProjectButton")})
         if (!button->isEnabled())
             press(button);
     EXPECT_EQ(field->toPlainText(), shown);
-    EXPECT_EQ(help->ui()->HelpLabel->text(), heading);
+    EXPECT_EQ(helpHeading(help)->text(), heading);
     EXPECT_EQ(App().CallerWIndow, c.code);
 }
 
@@ -370,7 +370,7 @@ TEST_F(HelpOutTest, StyleNamesMatchInAnyLetterCaseAndEachRunKeepsOnlyItsOwn)
         expected += run;
         help->Out(run, c.name);
     }
-    const ShownText shown(help->ui()->HelpField->document());
+    const ShownText shown(helpField(help)->document());
     ASSERT_EQ(shown.text, expected);
     for (const auto &[at, c] : placed)
         expectRunAt(shown, at, {QStringLiteral("[%1]").arg(c.name), c.look}, c.name);
@@ -380,7 +380,7 @@ TEST_F(HelpOutTest, RunsGoAtTheEndWhereverTheInsertionPointIs)
 {
     HelpWindow *help = openHelp(CallerInvoiceList);
     ASSERT_NE(help, nullptr);
-    QTextEdit *field = help->ui()->HelpField;
+    QTextEdit *field = helpField(help);
     const QString topic = field->toPlainText();
     ASSERT_EQ(field->textCursor().position(), 0);
     help->Out("\r\rAdded", "Bold");
@@ -401,11 +401,11 @@ TEST_F(HelpCloseTest, CloseLeavesTheAskingPageAndTheNextRequestStartsAfresh)
     QWidget *page = openStandInPage("Student Details", kStudentDetailsFill);
     HelpWindow *help = openHelp(CallerStudentDetails);
     ASSERT_NE(help, nullptr);
-    press(help->ui()->ProjectButton);
-    ASSERT_EQ(help->ui()->HelpLabel->text(), "Project");
+    press(helpButton(help, "ProjectButton"));
+    ASSERT_EQ(helpHeading(help)->text(), "Project");
 
     QPointer<HelpWindow> closing(help);
-    press(help->ui()->CloseButton8);
+    press(helpButton(help, "CloseButton8"));
     EXPECT_TRUE(closing.isNull());
     EXPECT_EQ(HelpWindow::ifOpen(), nullptr);
     EXPECT_TRUE(page->isVisible());
@@ -414,18 +414,18 @@ TEST_F(HelpCloseTest, CloseLeavesTheAskingPageAndTheNextRequestStartsAfresh)
     // The page asks again: a new window shows the page's basic help.
     help = openHelp(CallerStudentDetails);
     ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->ui()->HelpLabel->text(), "Basic Help");
-    EXPECT_FALSE(help->ui()->BasicHelp->isEnabled());
-    EXPECT_TRUE(help->ui()->ProjectButton->isEnabled());
+    EXPECT_EQ(helpHeading(help)->text(), "Basic Help");
+    EXPECT_FALSE(helpButton(help, "BasicHelp")->isEnabled());
+    EXPECT_TRUE(helpButton(help, "ProjectButton")->isEnabled());
     EXPECT_EQ(help->headingColour(), kStudentDetailsFill);
 
     // Another page's request after closing reads the new code.
-    press(help->ui()->CloseButton8);
+    press(helpButton(help, "CloseButton8"));
     page->close();
     settle();
     help = openHelp(CallerFrontPage);
     ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->ui()->HelpLabel->text(), "How to use Help");
+    EXPECT_EQ(helpHeading(help)->text(), "How to use Help");
     EXPECT_EQ(help->headingColour(), kDesign);
 }
 

@@ -156,7 +156,8 @@ TEST_F(DatabaseTest, ASelectWithoutTheRowKeyCannotBeEdited)
 {
     auto db = open();
     file().exec("INSERT INTO ClientDB (ClientID, LastName) VALUES ('500', 'Adams');"
-                "CREATE TABLE Keyed (ClientID INTEGER PRIMARY KEY, LastName TEXT); INSERT INTO Keyed VALUES (5, 'Adams')");
+                "CREATE TABLE Keyed (ClientID INTEGER PRIMARY KEY, LastName TEXT);"
+                "INSERT INTO Keyed VALUES (5, 'Adams')");
     // On a table with an integer key SQLite names a plain rowid column after the key.
     for (const char *sql : {"Select * From ClientDB", "Select rowid AS ClientID, LastName From ClientDB",
                             "Select * From Keyed", "Select ClientID, LastName From Keyed"}) {

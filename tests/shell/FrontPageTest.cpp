@@ -1,12 +1,20 @@
-// The Front Page: its launch counter, its help area and its buttons.
+// The Front Page: its launch counter, its help area, its buttons, and the
+// window system's close request.
+#include "Control.h"
 #include "ProgramFixture.h"
 
 #include "shell/App.h"
+#include "shell/BackupWindow.h"
 #include "shell/Dialog1.h"
-#include "ui_Dialog1.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 namespace velmora::test {
 namespace {
@@ -19,6 +27,9 @@ protected:
         openDatabase();
     }
     QString storedCounter() const { return file().value("SELECT counter FROM HeadingDB"); }
+    static QLabel *welcome(Dialog1 *page) { return control<QLabel>(page, "welcomlabel"); }
+    static QLineEdit *counter(Dialog1 *page) { return control<QLineEdit>(page, "CounterField"); }
+    static QPushButton *button(Dialog1 *page, const char *name) { return control<QPushButton>(page, name); }
 };
 
 struct CounterCase {
@@ -31,17 +42,20 @@ TEST_F(FrontPageTest, EachOpeningCountsOneLaunchAndGreetsTheFirstFour)
 {
     const CounterCase cases[] = {
         {"", true, "1"}, {"0", true, "1"}, {"3", true, "4"}, {"4", false, "5"}, {"41", false, "42"},
+        // A count past every 64-bit whole number cannot be counted on: it stays, never turning negative.
+        {"9223372036854775807", false, "9223372036854775807"},
+        {"1e300", false, "1e300"},
     };
     for (const CounterCase &c : cases) {
         SCOPED_TRACE(c.stored);
         file().exec(QString("UPDATE HeadingDB SET counter = '%1'").arg(c.stored));
         Dialog1 *page = Dialog1::instance();
         page->show();
-        EXPECT_EQ(page->ui()->welcomlabel->isVisible(), c.welcomeShown);
+        EXPECT_EQ(welcome(page)->isVisible(), c.welcomeShown);
         if (c.welcomeShown) {
-            EXPECT_EQ(page->ui()->welcomlabel->text(), "Welcome to the Velmora");
+            EXPECT_EQ(welcome(page)->text(), "Welcome to the Velmora");
         }
-        EXPECT_EQ(page->ui()->CounterField->text(), c.written);
+        EXPECT_EQ(counter(page)->text(), c.written);
         EXPECT_EQ(storedCounter(), c.written);
         closeAllWindows();
     }
@@ -67,7 +81,7 @@ TEST_F(FrontPageTest, ShowingThePageAgainDoesNotCount)
     EXPECT_EQ(storedCounter(), "1");
 }
 
-TEST_F(FrontPageTest, WithoutAHeadingRowOrTableThePageOpensAndWritesNothing)
+TEST_F(FrontPageTest, WithoutAHeadingRowOrTableThePageOpensShowsNoWelcomeAndWritesNothing)
 {
     const char *breakages[] = {
         "DELETE FROM HeadingDB",
@@ -82,8 +96,8 @@ TEST_F(FrontPageTest, WithoutAHeadingRowOrTableThePageOpensAndWritesNothing)
         const auto before = file().rows("SELECT * FROM sqlite_master");
         Dialog1 *page = Dialog1::instance();
         page->show();
-        EXPECT_EQ(page->ui()->CounterField->text(), "1");
-        EXPECT_EQ(page->ui()->welcomlabel->text(), "Untitled");
+        EXPECT_EQ(counter(page)->text(), "1");
+        EXPECT_FALSE(welcome(page)->isVisible()); // not its laid-out placeholder
         EXPECT_TRUE(dialogs.messages.isEmpty());
         EXPECT_EQ(file().rows("SELECT * FROM sqlite_master"), before);
         if (QString(breakage).startsWith("DELETE")) {
@@ -93,28 +107,46 @@ TEST_F(FrontPageTest, WithoutAHeadingRowOrTableThePageOpensAndWritesNothing)
     }
 }
 
+TEST_F(FrontPageTest, TheCounterIsKeptOnATableWhoseRowsHaveAnIntegerKey)
+{
+    Vlrdatabase5.reset();
+    file().exec("DROP TABLE HeadingDB; CREATE TABLE HeadingDB (ID INTEGER PRIMARY KEY, Name TEXT, counter TEXT);"
+                "INSERT INTO HeadingDB VALUES (7, 'Teacher', '2')");
+    openDatabase();
+    Dialog1::instance()->show();
+    EXPECT_EQ(file().rows("SELECT ID, Name, counter FROM HeadingDB"),
+              (std::vector<QStringList>{{"7", "Teacher", "3"}}));
+}
+
 TEST_F(FrontPageTest, TheFirstButtonHasTheFocusAfterOpening)
 {
     Dialog1 *page = Dialog1::instance();
     activate(page);
-    EXPECT_EQ(QApplication::focusWidget(), page->ui()->PushButton5);
+    EXPECT_EQ(QApplication::focusWidget(), button(page, "PushButton5"));
 }
 
 TEST_F(FrontPageTest, ShownAgainItKeepsTheFocusOnTheFirstButton)
 {
     Dialog1 *page = Dialog1::instance();
     activate(page);
-    page->hide();
-    page->showAgain();
-    activate(page);
-    EXPECT_EQ(QApplication::focusWidget(), page->ui()->PushButton5);
+    // Another page takes the focus, and its close shows the Front Page again.
+    page->PushButton4_Action();
+    BackupWindow *backup = BackupWindow::ifOpen();
+    ASSERT_NE(backup, nullptr);
+    activate(backup);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    ASSERT_EQ(QApplication::focusWidget()->window(), backup);
+    QTest::mouseClick(control<QPushButton>(backup, "Closebttn"), Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page));
+    EXPECT_EQ(QApplication::focusWidget(), button(page, "PushButton5"));
 }
 
 TEST_F(FrontPageTest, OpensPlacedOnTheScreen)
 {
+    // Its content is 710 by 488 on a 1024 by 768 screen, the top 10 below the middle.
     Dialog1 *page = Dialog1::instance();
-    EXPECT_EQ(page->x(), int((1024.0 - page->width()) / 2));
-    EXPECT_EQ(page->y(), int((768.0 - page->height()) / 2 + 10));
+    EXPECT_EQ(page->pos(), QPoint(157, 150));
 }
 
 struct Press {
@@ -142,7 +174,7 @@ TEST_F(FrontPageTest, AClickOnTheHelpCaptionCountsAsAPressInTheArea)
 {
     Dialog1 *page = Dialog1::instance();
     activate(page);
-    QTest::mouseClick(page->ui()->StaticText20, Qt::LeftButton);
+    QTest::mouseClick(control(page, "StaticText20"), Qt::LeftButton);
     EXPECT_EQ(App().CallerWIndow, 1);
     App().CallerWIndow = 0;
     QTest::mouseClick(page->content(), Qt::LeftButton, {}, QPoint(20, 20));
@@ -153,7 +185,35 @@ TEST_F(FrontPageTest, SaveAndExitQuits)
 {
     Dialog1 *page = Dialog1::instance();
     activate(page);
-    QTest::mouseClick(page->ui()->PushButton6, Qt::LeftButton);
+    QTest::mouseClick(button(page, "PushButton6"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.quits, 1);
+}
+
+// The window system's close (its close button, Alt+F4) reaches the window as
+// a close event on its platform window.
+void closeFromTheWindowSystem(QWidget *window)
+{
+    ASSERT_NE(window->windowHandle(), nullptr);
+    QCloseEvent request;
+    QCoreApplication::sendEvent(window->windowHandle(), &request);
+}
+
+TEST_F(FrontPageTest, TheWindowSystemsCloseIsTakenAsSaveAndExit)
+{
+    QPointer<Dialog1> page = Dialog1::instance();
+    activate(page);
+    closeFromTheWindowSystem(page);
+    settle();
+    EXPECT_EQ(dialogs.quits, 1);
+    // The quit closes the windows; until then the page stays.
+    ASSERT_TRUE(page);
+    EXPECT_EQ(Dialog1::ifOpen(), page);
+    EXPECT_TRUE(page->isVisible());
+
+    // The program's own close, as quitting makes it, closes the page.
+    page->close();
+    settle();
+    EXPECT_EQ(Dialog1::ifOpen(), nullptr);
     EXPECT_EQ(dialogs.quits, 1);
 }
 
@@ -161,12 +221,12 @@ TEST_F(FrontPageTest, FieldsAndButtonsCanBeFoundByTheirNames)
 {
     Dialog1 *page = Dialog1::instance();
     EXPECT_EQ(page->windowTitle(), "Front Page");
-    EXPECT_EQ(page->ui()->PushButton5->text(), "Student Details and Functions");
-    EXPECT_EQ(page->ui()->PushButton5->toolTip(), "Create student records and appointment times.");
-    EXPECT_EQ(page->ui()->PushButton4->text(), "Backup Data");
-    EXPECT_EQ(page->ui()->PushButton4->toolTip(), "Backup your current data in folders for safe keeping.");
-    EXPECT_EQ(page->ui()->PushButton6->text(), "Save and Exit");
-    EXPECT_FALSE(page->ui()->CounterField->accessibleName().isEmpty());
+    EXPECT_EQ(button(page, "PushButton5")->text(), "Student Details and Functions");
+    EXPECT_EQ(button(page, "PushButton5")->toolTip(), "Create student records and appointment times.");
+    EXPECT_EQ(button(page, "PushButton4")->text(), "Backup Data");
+    EXPECT_EQ(button(page, "PushButton4")->toolTip(), "Backup your current data in folders for safe keeping.");
+    EXPECT_EQ(button(page, "PushButton6")->text(), "Save and Exit");
+    EXPECT_FALSE(counter(page)->accessibleName().isEmpty());
     EXPECT_EQ(page->content()->size(), QSize(710, 488));
 }
 

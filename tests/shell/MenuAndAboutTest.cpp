@@ -1,13 +1,13 @@
 // The shared menu bar, its enabling by front window, and the About window.
+#include "Control.h"
 #include "ProgramFixture.h"
 
 #include "help/AboutBox.h"
 #include "platform/MenuBar.h"
 #include "shell/Agreement.h"
 #include "shell/App.h"
+#include "shell/BackupWindow.h"
 #include "shell/Dialog1.h"
-#include "ui_AboutBox.h"
-#include "ui_Dialog1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 
 namespace velmora::test {
@@ -82,10 +83,34 @@ TEST_F(MenuTest, CtrlQQuitsFromTheFrontPage)
 
 TEST_F(MenuTest, CtrlQDoesNothingWhileAnotherWindowIsInFront)
 {
-    Agreement *agreement = Agreement::ifOpen();
-    activate(agreement);
-    QTest::keyClick(agreement, Qt::Key_Q, Qt::ControlModifier);
-    EXPECT_EQ(dialogs.quits, 0);
+    auto expectNoQuitFrom = [this](Window *window, const char *what) {
+        SCOPED_TRACE(what);
+        ASSERT_NE(window, nullptr);
+        activate(window);
+        if (QAction *quit = window->menuItem("FileQuit")) {
+            EXPECT_FALSE(quit->isEnabled());
+        }
+        QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_EQ(dialogs.quits, 0);
+    };
+    expectNoQuitFrom(Agreement::ifOpen(), "the conditions of use, whose bar is hidden");
+    Agreement::ifOpen()->PushButton1_Action();
+    settle();
+    Dialog1 *front = Dialog1::ifOpen();
+    ASSERT_NE(front, nullptr);
+    front->PushButton4_Action();
+    BackupWindow *backup = BackupWindow::ifOpen();
+    expectNoQuitFrom(backup, "the backup page, whose bar is in sight");
+    AboutBox *about = AboutBox::instance();
+    expectNoQuitFrom(about, "the About window, which has no bar");
+
+    // The same key quits as soon as the Front Page is in front: it does reach the bar.
+    about->close();
+    QTest::mouseClick(control<QPushButton>(backup, "Closebttn"), Qt::LeftButton);
+    settle();
+    activate(front);
+    QTest::keyClick(front, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.quits, 1);
 }
 
 TEST_F(MenuTest, EditItemsActOnTheFocusedTextControl)
@@ -111,7 +136,7 @@ TEST_F(MenuTest, EditItemsActOnTheFocusedTextControl)
     page->menuItem("EditClear")->trigger();
     EXPECT_EQ(field->text(), "pasted");
 
-    page->ui()->PushButton5->setFocus();
+    control(page, "PushButton5")->setFocus();
     EXPECT_FALSE(enabled(page, "EditPaste"));
 }
 
@@ -141,7 +166,7 @@ TEST_F(AboutTest, OpensFromTheMenuOfEveryWindowAndStaysOne)
     EXPECT_EQ(about->pos(), QPoint(10, 20));
     EXPECT_EQ(windowsTitled("About Velmora ").size(), 1);
 
-    QTest::mouseClick(about->ui()->PushButton2, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(about, "PushButton2"), Qt::LeftButton);
     settle();
     EXPECT_EQ(AboutBox::ifOpen(), nullptr);
     chooseAbout(Dialog1::ifOpen());
@@ -159,27 +184,18 @@ TEST_F(AboutTest, IsPlacedCentredWithItsTopTenPixelsLower)
 TEST_F(AboutTest, LinksOpenOnlyInsideTheirBoxes)
 {
     AboutBox *about = AboutBox::instance();
-    const QString mail = "mailto:" + about->ui()->EMailText->text();
-    const QString web = about->ui()->WebText->text();
-    // A link's left and top edges are outside it, its right and bottom edges inside.
-    const QRect m = about->ui()->EMailText->geometry();
-    const QRect w = about->ui()->WebText->geometry();
+    const QString mail = "mailto:" + control<QLabel>(about, "EMailText")->text();
+    const QString web = control<QLabel>(about, "WebText")->text();
+    // The laid-out boxes: mail 367 < x <= 471 and 179 < y <= 192, web 367 < x <= 568 and 204 < y <= 217;
+    // the left and top edges are outside, the right and bottom edges inside.
     const struct {
         QPoint at;
         QString opens;
     } presses[] = {
-        {{m.left(), m.top() + 5}, ""},
-        {{m.left() + 20, m.top()}, ""},
-        {{m.left() + m.width(), m.top() + m.height()}, mail},
-        {{m.left() + 1, m.top() + 1}, mail},
-        {{m.left() + m.width() + 1, m.top() + 5}, ""},
-        {{m.left() + 20, m.top() + m.height() + 1}, ""},
-        {{w.left(), w.top() + 5}, ""},
-        {{w.left() + w.width(), w.top() + w.height()}, web},
-        {{w.left() + 20, w.top() + 5}, web},
-        {{w.left() + w.width() + 1, w.top() + 5}, ""},
-        {{320, 130}, ""},
-        {{100, 100}, ""},
+        {{367, 185}, ""},   {{368, 185}, mail}, {{471, 192}, mail}, {{472, 185}, ""}, {{400, 179}, ""},
+        {{400, 180}, mail}, {{400, 193}, ""},   {{480, 185}, ""},   {{367, 210}, ""}, {{370, 210}, web},
+        {{568, 217}, web},  {{569, 210}, ""},   {{400, 204}, ""},   {{400, 205}, web}, {{400, 218}, ""},
+        {{400, 198}, ""},   {{320, 130}, ""},   {{100, 100}, ""},
     };
     for (const auto &press : presses) {
         SCOPED_TRACE(testing::Message() << press.at.x() << "," << press.at.y());
@@ -192,10 +208,10 @@ TEST_F(AboutTest, LinksOpenOnlyInsideTheirBoxes)
 TEST_F(AboutTest, TheContactTextsFitTheirBoxes)
 {
     AboutBox *about = AboutBox::instance();
-    for (QLabel *label : {about->ui()->StaticText6, about->ui()->StaticText4, about->ui()->StaticText3,
-                          about->ui()->StaticText2, about->ui()->StaticText7, about->ui()->StaticText1,
-                          about->ui()->EMailText, about->ui()->WebText}) {
-        SCOPED_TRACE(label->objectName().toStdString());
+    for (const char *name : {"StaticText6", "StaticText4", "StaticText3", "StaticText2", "StaticText7",
+                             "StaticText1", "EMailText", "WebText"}) {
+        SCOPED_TRACE(name);
+        QLabel *label = control<QLabel>(about, name);
         const QSize needed = label->fontMetrics().size(Qt::TextSingleLine, label->text());
         EXPECT_LE(needed.width(), label->width());
         EXPECT_LE(needed.height(), label->height());
@@ -206,15 +222,16 @@ TEST_F(AboutTest, AClickOnTheWebTextOpensItOnce)
 {
     AboutBox *about = AboutBox::instance();
     activate(about);
-    QTest::mouseClick(about->ui()->WebText, Qt::LeftButton, {}, QPoint(20, 6));
-    EXPECT_EQ(dialogs.openedAddresses, QStringList{about->ui()->WebText->text()});
+    QLabel *link = control<QLabel>(about, "WebText");
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(20, 6));
+    EXPECT_EQ(dialogs.openedAddresses, QStringList{link->text()});
 }
 
 TEST_F(AboutTest, WithoutTheLogoTheWindowStillOpens)
 {
     QDir(folder() + "/Resources").removeRecursively();
     AboutBox *about = AboutBox::instance();
-    EXPECT_TRUE(about->ui()->Canvas1->pixmap().isNull());
+    EXPECT_TRUE(control<QLabel>(about, "Canvas1")->pixmap().isNull());
     about->show();
     EXPECT_TRUE(about->isVisible());
 }

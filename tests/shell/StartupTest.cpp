@@ -1,22 +1,55 @@
-// Start-up: finding and opening the database file, the conditions of use and
-// the way on to the Front Page.
+// Start-up: finding and opening the database file, one program per file,
+// files that are no database of the program's or cannot be written, the
+// conditions of use and the way on to the Front Page.
+#include "Control.h"
 #include "ProgramFixture.h"
 
+#include "platform/DatabaseLock.h"
 #include "platform/ProgramFolder.h"
 #include "shell/Agreement.h"
 #include "shell/App.h"
+#include "shell/DatabaseFile.h"
 #include "shell/Dialog1.h"
-#include "ui_Agreement.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 namespace velmora::test {
 namespace {
 
-class StartupTest : public ProgramTest {};
+const QString kFailed = "Failed to connect to the database file.";
+const QString kAlreadyOpen =
+    "The database file is already open in another copy of Velmora, so this copy will now close.";
+const QString kReadOnly =
+    "The database file cannot be changed, so you can look at your records but nothing you change will be kept.";
+
+class StartupTest : public ProgramTest {
+protected:
+    QString storedCounter() const { return file().value("SELECT counter FROM HeadingDB"); }
+    // The user reads the conditions and presses "Continue".
+    void pressContinue()
+    {
+        Agreement *agreement = Agreement::ifOpen();
+        ASSERT_NE(agreement, nullptr);
+        agreement->PushButton1_Action();
+        settle();
+    }
+    // The start ended: the user was told, and no window is left.
+    void expectEndedWithoutAWindow()
+    {
+        EXPECT_EQ(dialogs.quits, 1);
+        EXPECT_EQ(Agreement::ifOpen(), nullptr);
+        settle();
+        EXPECT_TRUE(windowsTitled("Agreement").isEmpty());
+        EXPECT_TRUE(windowsTitled("Front Page").isEmpty());
+    }
+};
 
 TEST_F(StartupTest, MissingFileShowsTheOneMessageAndNoWindow)
 {
@@ -56,15 +89,123 @@ TEST_F(StartupTest, FileThatIsNotADatabaseGivesBothMessagesInOrderAndNoWindow)
     junk.close();
 
     EXPECT_FALSE(startProgram());
-    ASSERT_EQ(dialogs.messages.size(), 2);
-    EXPECT_EQ(dialogs.messages[0], "Failed to connect to the database file.");
-    EXPECT_EQ(dialogs.messages[1], "file is not a database");
-    EXPECT_EQ(dialogs.quits, 1);
+    EXPECT_EQ(dialogs.messages, (QStringList{kFailed, "file is not a database"}));
     EXPECT_FALSE(Vlrdatabase5);
-    EXPECT_EQ(Agreement::ifOpen(), nullptr);
+    expectEndedWithoutAWindow();
+}
+
+TEST_F(StartupTest, AFileWithoutTheFiveTablesSaysWhatIsMissingAndIsLeftAsItWas)
+{
+    const struct {
+        const char *what;
+        const char *sql; // on an empty file; null leaves it empty
+        QString missing;
+    } cases[] = {
+        {"a zero-byte file", nullptr,
+         "The file is empty, so it holds none of the tables ClientDB, DiaryDB, InvoiceDB, HeadingDB and AttendanceDB."},
+        {"another program's database", "CREATE TABLE Recipes (Name TEXT); INSERT INTO Recipes VALUES ('Soup')",
+         "The file holds none of the tables ClientDB, DiaryDB, InvoiceDB, HeadingDB and AttendanceDB."},
+        {"the program's database without its ledger", "DROP TABLE AttendanceDB",
+         "The file does not hold the table AttendanceDB."},
+    };
+    const QByteArray schema = fileBytes(VELMORA_SCHEMA_FILE);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.messages.clear();
+        dialogs.quits = 0;
+        QFile::remove(databasePath());
+        QFile(databasePath()).open(QIODevice::WriteOnly);
+        if (QString(c.what).startsWith("the program's"))
+            file().exec(QString::fromUtf8(schema));
+        if (c.sql)
+            file().exec(c.sql);
+        const QByteArray before = fileBytes(databasePath());
+
+        EXPECT_FALSE(startProgram());
+        EXPECT_EQ(dialogs.messages, (QStringList{kFailed, c.missing}));
+        EXPECT_FALSE(Vlrdatabase5);
+        expectEndedWithoutAWindow();
+        EXPECT_EQ(fileBytes(databasePath()), before);
+        EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"VLRdatabase5.rsd"});
+    }
+}
+
+// ---- one program per database file ----
+
+TEST_F(StartupTest, ASecondStartOnTheSameFileSaysSoAndLeavesTheFileAlone)
+{
+    ASSERT_TRUE(startProgram());
+    pressContinue();
+    ASSERT_EQ(storedCounter(), "1");
+    const QByteArray before = fileBytes(databasePath());
+    Database *first = Vlrdatabase5.get();
+
+    EXPECT_FALSE(startProgram());
+    EXPECT_EQ(dialogs.messages, QStringList{kAlreadyOpen});
+    EXPECT_EQ(dialogs.quits, 1);
     settle();
     EXPECT_TRUE(windowsTitled("Agreement").isEmpty());
-    EXPECT_TRUE(windowsTitled("Front Page").isEmpty());
+    EXPECT_EQ(windowsTitled("Front Page").size(), 1); // the first program's
+    EXPECT_EQ(fileBytes(databasePath()), before);
+    EXPECT_EQ(storedCounter(), "1");
+    EXPECT_EQ(Vlrdatabase5.get(), first);
+
+    // Once the first has ended, the next start opens the file.
+    closeAllWindows();
+    Vlrdatabase5.reset();
+    releaseDatabaseLock();
+    dialogs.messages.clear();
+    EXPECT_TRUE(startProgram());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(StartupTest, ALockLeftByAKilledRunDoesNotBlockTheNextStart)
+{
+    const QString path = databasePath();
+    ASSERT_TRUE(runInKilledProcess([&] {
+        static DatabaseLock held(path);
+        return held.take() == DatabaseLock::Outcome::Taken;
+    }));
+    ASSERT_TRUE(QFileInfo::exists(DatabaseLock::lockPath(path)));
+    EXPECT_TRUE(startProgram());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    ASSERT_NE(Agreement::ifOpen(), nullptr);
+}
+
+// ---- a file that cannot be written ----
+
+TEST_F(StartupTest, AFileThatCannotBeWrittenIsToldOnceAndKeepsNoCount)
+{
+    Database::setReadOnlyForTests(true);
+    const QByteArray before = fileBytes(databasePath());
+    ASSERT_TRUE(startProgram());
+    EXPECT_EQ(dialogs.messages, QStringList{kReadOnly});
+    ASSERT_TRUE(Vlrdatabase5);
+    EXPECT_TRUE(Vlrdatabase5->isReadOnly());
+    pressContinue();
+    ASSERT_NE(Dialog1::ifOpen(), nullptr);
+    EXPECT_EQ(dialogs.messages, QStringList{kReadOnly}); // once
+    EXPECT_FALSE(Vlrdatabase5->execute("UPDATE HeadingDB SET counter = '9'"));
+    EXPECT_EQ(fileBytes(databasePath()), before);
+}
+
+TEST_F(StartupTest, AFileOrFolderTheSystemWillNotLetBeWrittenIsToldAsReadOnly)
+{
+    for (const QString &path : {databasePath(), folder()}) {
+        SCOPED_TRACE(path.toStdString());
+        closeAllWindows();
+        Vlrdatabase5.reset();
+        releaseDatabaseLock();
+        dialogs.messages.clear();
+        const QByteArray before = fileBytes(databasePath());
+        Immutable locked(path);
+        if (!locked.active())
+            GTEST_SKIP() << "this file system or process cannot make files immutable";
+        ASSERT_TRUE(startProgram());
+        EXPECT_EQ(dialogs.messages, QStringList{kReadOnly});
+        pressContinue();
+        EXPECT_EQ(fileBytes(databasePath()), before);
+    }
 }
 
 TEST_F(StartupTest, GoodFileShowsAgreementAndContinueLeavesOneFrontPage)
@@ -79,12 +220,33 @@ TEST_F(StartupTest, GoodFileShowsAgreementAndContinueLeavesOneFrontPage)
     EXPECT_TRUE(windowsTitled("Front Page").isEmpty());
 
     agreement->activateWindow();
-    QTest::mouseClick(agreement->ui()->PushButton1, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(agreement, "PushButton1"), Qt::LeftButton);
     settle();
     EXPECT_EQ(Agreement::ifOpen(), nullptr);
     EXPECT_TRUE(windowsTitled("Agreement").isEmpty());
     EXPECT_EQ(windowsTitled("Front Page").size(), 1);
     ASSERT_NE(Dialog1::ifOpen(), nullptr);
+}
+
+TEST_F(StartupTest, TheWindowSystemCannotCloseTheConditionsOfUse)
+{
+    ASSERT_TRUE(startProgram());
+    QPointer<Agreement> agreement = Agreement::ifOpen();
+    ASSERT_NE(agreement, nullptr);
+    activate(agreement);
+    ASSERT_NE(agreement->windowHandle(), nullptr);
+    QCloseEvent request; // its close button or Alt+F4, as the window system sends it
+    QCoreApplication::sendEvent(agreement->windowHandle(), &request);
+    settle();
+    ASSERT_TRUE(agreement); // not closed and deleted
+    EXPECT_EQ(Agreement::ifOpen(), agreement);
+    EXPECT_TRUE(agreement->isVisible());
+    EXPECT_EQ(dialogs.quits, 0);
+
+    // The program's own close, as quitting makes it, still closes it.
+    agreement->close();
+    settle();
+    EXPECT_EQ(Agreement::ifOpen(), nullptr);
 }
 
 TEST_F(StartupTest, ReturnKeyPressesContinue)

@@ -15,7 +15,9 @@ class RecordingDialogs final : public Dialogs {
 public:
     QStringList messages;
     QStringList savePrompts;    // the suggested names the save dialog was shown with
+    QStringList saveFolders;    // the folders the save dialog started in (empty: the platform's choice)
     QStringList openFilters;    // the filters the open dialog was shown with
+    QStringList openFolders;    // the folders the open dialog started in
     QStringList openedAddresses;
     int printDialogs = 0;
     int beeps = 0;
@@ -34,14 +36,16 @@ public:
         if (onMessage)
             onMessage(text);
     }
-    QString saveFile(const QString &suggestedName) override
+    QString saveFile(const QString &suggestedName, const QString &startFolder) override
     {
         savePrompts << suggestedName;
+        saveFolders << startFolder;
         return saveAnswers.isEmpty() ? QString() : saveAnswers.dequeue();
     }
-    QString openFile(const QString &filter) override
+    QString openFile(const QString &filter, const QString &startFolder) override
     {
         openFilters << filter;
+        openFolders << startFolder;
         return openAnswers.isEmpty() ? QString() : openAnswers.dequeue();
     }
     bool choosePrinter(QPrinter &printer) override
