@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <sqlite3.h>
 
@@ -123,21 +122,6 @@ QString editableSelect(const QString &rest)
 {
     return QStringLiteral("SELECT rowid AS ") + QLatin1String(kRowKey) + QStringLiteral(", ") + rest;
 }
-
-namespace {
-
-// Pages written before editableSelect() existed say "Select rowid, ..."; their
-// text is read as the editable select it means, so the row id comes under the
-// layer's own name there too. To go once every page uses editableSelect().
-QString withRowKey(const QString &sql)
-{
-    static const QRegularExpression older(QStringLiteral(R"(^\s*select\s+rowid\s*,\s*)"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = older.match(sql);
-    return match.hasMatch() ? editableSelect(sql.mid(match.capturedEnd())) : sql;
-}
-
-} // namespace
 
 // ---- Record ----
 
@@ -346,7 +330,7 @@ std::optional<RecordSet> Database::select(const QString &sql, const QStringList 
         return std::nullopt;
     }
     Statement st;
-    if (!prepare(m_db, withRowKey(sql), values, st) || !st.stmt) {
+    if (!prepare(m_db, sql, values, st) || !st.stmt) {
         fail();
         return std::nullopt;
     }

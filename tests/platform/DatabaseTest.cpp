@@ -116,9 +116,6 @@ TEST_F(DatabaseTest, EditableSelectsEditAndDeleteOnTablesWithAndWithoutAnInteger
     } cases[] = {
         {"Keyed", editableSelect("* From Keyed WHERE ClientID > ? ORDER BY ClientID")},
         {"Plain", editableSelect("* From Plain WHERE ClientID > ? ORDER BY ClientID")},
-        // Pages written before editableSelect() say it this way.
-        {"Keyed", "Select rowid, * From Keyed WHERE ClientID > ? ORDER BY ClientID"},
-        {"Plain", "select  ROWID ,* From Plain WHERE ClientID > ? ORDER BY ClientID"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.select.toStdString());
