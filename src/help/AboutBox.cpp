@@ -27,12 +27,13 @@ bool onLink(const QRect &box, int x, int y)
 AboutBox::AboutBox() : m_ui(std::make_unique<Ui::AboutBoxForm>())
 {
     m_ui->setupUi(content());
-    setWindowTitle(QStringLiteral("About Velmora "));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
-    setWindowModality(Qt::ApplicationModal);
-    setStyleSheet(QStringLiteral("QMainWindow, #content { background: white; }"));
-    setContentSize(608, 296);
+    setUp({.title = QStringLiteral("About Velmora "),
+           .width = 608,
+           .height = 296,
+           .kind = WindowKind::MovableModal,
+           .modal = true,
+           .menuBar = false,
+           .extraButtons = Qt::WindowCloseButtonHint});
     setBackdrop(m_ui->Canvas1, logosmall2());
     // The links take no clicks of their own: the window's hit test serves both,
     // so one click opens an address once.
@@ -43,10 +44,7 @@ AboutBox::AboutBox() : m_ui(std::make_unique<Ui::AboutBoxForm>())
 
 AboutBox::~AboutBox() = default;
 
-void AboutBox::Event_Open()
-{
-    placeWindow(this, 10);
-}
+void AboutBox::Event_Open() {}
 
 bool AboutBox::Event_MouseDown(int x, int y)
 {

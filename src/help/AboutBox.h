@@ -22,7 +22,6 @@ public:
     bool Event_MouseDown(int x, int y) override;
     void PushButton2_Action();
 
-    Ui::AboutBoxForm *ui() const { return m_ui.get(); }
 
 private:
     std::unique_ptr<Ui::AboutBoxForm> m_ui;

@@ -53,7 +53,6 @@ public:
     // The heading's text colour.
     QColor headingColour() const;
 
-    Ui::HelpWindowForm *ui() const { return m_ui.get(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -15,15 +15,14 @@ namespace velmora {
 Agreement::Agreement() : m_ui(std::make_unique<Ui::AgreementForm>())
 {
     m_ui->setupUi(content());
-    setWindowTitle(QStringLiteral("Agreement"));
-    // No close box: "Continue" is the only way on.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
-    setStyleSheet(QStringLiteral("QMainWindow, #content { background: white; }"));
-    carryMenuBar();
+    // No close box: "Continue" is the only way on. Centred on the main
+    // screen by its own settings.
+    setUp({.title = QStringLiteral("Agreement"),
+           .width = 342,
+           .height = 523,
+           .kind = WindowKind::Document,
+           .placeBelow = 0});
     menuBar()->hide(); // it carries the bar, but shows none while in front
-    setContentSize(342, 523);
-    // Centred on the main screen by its own settings.
-    placeWindow(this, 0);
 
     setBackdrop(m_ui->Canvas1, logosmall2());
     connect(m_ui->PushButton1, &QPushButton::clicked, this, &Agreement::PushButton1_Action);

@@ -21,7 +21,6 @@ public:
     void PushButton1_Action();
     void _AboutMenu_Action();
 
-    Ui::AgreementForm *ui() const { return m_ui.get(); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;

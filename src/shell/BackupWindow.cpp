@@ -55,13 +55,12 @@ const QString kReplaceFailedClosed = QStringLiteral(
 BackupWindow::BackupWindow() : m_ui(std::make_unique<Ui::BackupWindowForm>())
 {
     m_ui->setupUi(content());
-    setWindowTitle(QStringLiteral("Backup Data"));
-    // Movable modal without a close box: "Close" and the end of the program are the ways out.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
-    setWindowModality(Qt::ApplicationModal);
-    setStyleSheet(QStringLiteral("QMainWindow, #content { background: white; }"));
-    carryMenuBar();
-    setContentSize(752, 627);
+    // Modal without a close box: "Close" and the end of the program are the ways out.
+    setUp({.title = QStringLiteral("Backup Data"),
+           .width = 752,
+           .height = 627,
+           .kind = WindowKind::Document,
+           .modal = true});
 
     connect(m_ui->SaveDbBttn, &QPushButton::clicked, this, &BackupWindow::SaveDbBttn_Action);
     connect(m_ui->BacupDbBttn, &QPushButton::clicked, this, &BackupWindow::BacupDbBttn_Action);
@@ -71,10 +70,7 @@ BackupWindow::BackupWindow() : m_ui(std::make_unique<Ui::BackupWindowForm>())
 
 BackupWindow::~BackupWindow() = default;
 
-void BackupWindow::Event_Open()
-{
-    placeWindow(this, 10);
-}
+void BackupWindow::Event_Open() {}
 
 // Copies come from the open connection, so they hold every change made so far
 // and are consistent; the place picked keeps its old file until the copy is whole.
@@ -199,12 +195,6 @@ void BackupWindow::Event_Close()
         front->repaint();
         front->activateWindow();
     }
-}
-
-void BackupWindow::Event_EnableMenuItems()
-{
-    if (QAction *quit = menuItem(QStringLiteral("FileQuit")))
-        quit->setEnabled(false);
 }
 
 void showBackupPage()

@@ -25,10 +25,8 @@ public:
     void Closebttn_Action();
 
     void Event_Close() override;
-    void Event_EnableMenuItems() override;
     void Event_Open() override;
 
-    Ui::BackupWindowForm *ui() const { return m_ui.get(); }
 
 private:
     std::unique_ptr<Ui::BackupWindowForm> m_ui;

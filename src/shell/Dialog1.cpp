@@ -1,5 +1,6 @@
 #include "shell/Dialog1.h"
 
+#include "common/Colours.h"
 #include "common/Numbers.h"
 #include "help/HelpWindow.h"
 #include "platform/Controls.h"
@@ -16,13 +17,14 @@ namespace velmora {
 Dialog1::Dialog1() : m_ui(std::make_unique<Ui::Dialog1Form>())
 {
     m_ui->setupUi(content());
-    setWindowTitle(QStringLiteral("Front Page"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
-    setStyleSheet(QStringLiteral("QMainWindow, #content { background: white; }"));
-    carryMenuBar();
-    setContentSize(710, 488);
+    // The one window from which File > Quit ends the program.
+    setUp({.title = QStringLiteral("Front Page"),
+           .width = 710,
+           .height = 488,
+           .kind = WindowKind::Document,
+           .quitEnabled = true});
 
-    setFillColour(m_ui->HelpRectangle, QColor(78, 9, 95));
+    setFillColour(m_ui->HelpRectangle, kHelpAreaPurple);
     setBackdrop(m_ui->Canvas1, logosmall2());
     setBackdrop(m_ui->Canvas2, musicscrollSmall1());
 
@@ -35,7 +37,6 @@ Dialog1::~Dialog1() = default;
 
 void Dialog1::Event_Open()
 {
-    placeWindow(this, 10);
     countLaunch();
     m_ui->PushButton5->setFocus();
 }
@@ -78,12 +79,6 @@ bool Dialog1::Event_MouseDown(int x, int y)
         showHelpWindow();
     }
     return false;
-}
-
-void Dialog1::Event_EnableMenuItems()
-{
-    if (QAction *quit = menuItem(QStringLiteral("FileQuit")))
-        quit->setEnabled(true);
 }
 
 void Dialog1::PushButton5_Action()

@@ -19,7 +19,6 @@ public:
 
     void Event_Open() override;
     bool Event_MouseDown(int x, int y) override;
-    void Event_EnableMenuItems() override;
 
     void PushButton5_Action();
     void PushButton4_Action();
@@ -28,7 +27,6 @@ public:
     // Brings the page back to the front with the focus, as the pages that close do.
     void showAgain();
 
-    Ui::Dialog1Form *ui() const { return m_ui.get(); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
