@@ -37,6 +37,13 @@ const FieldColumn *FieldMap::find(const QObject *field) const
     return nullptr;
 }
 
+void FieldMap::watchWith(FieldWatcher &watcher, const std::function<void(QWidget *)> &leave) const
+{
+    for (const FieldColumn &entry : m_entries)
+        if (entry.saving == Saving::OnLeave)
+            watcher.watch(entry.field, [leave, field = entry.field] { leave(field); });
+}
+
 void FieldMap::load(const RecordSet &row) const
 {
     for (const FieldColumn &entry : m_entries)

@@ -5,10 +5,12 @@
 // watching and its insert of a new row all run from the one list.
 
 #include "platform/Database.h"
+#include "platform/FieldWatcher.h"
 
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -40,6 +42,9 @@ public:
     const std::vector<FieldColumn> &entries() const { return m_entries; }
     // The entry of that field; nullptr for a field the map does not hold.
     const FieldColumn *find(const QObject *field) const;
+
+    // Has the watcher watch every field that saves when left; `leave` gets the field.
+    void watchWith(FieldWatcher &watcher, const std::function<void(QWidget *)> &leave) const;
 
     // Sets every field from its column of the record set's current row, in
     // the map's order; a long text shows from its start.

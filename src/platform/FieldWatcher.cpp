@@ -58,6 +58,12 @@ void FieldWatcher::setUnsaved(const QObject *field, bool unsaved)
         entry->unsaved = unsaved;
 }
 
+void FieldWatcher::setAllSaved()
+{
+    for (Field &entry : m_fields)
+        entry.unsaved = false;
+}
+
 bool FieldWatcher::saveUnsaved()
 {
     // By the widgets, not the entries: a handler may run the page's store,

@@ -37,6 +37,8 @@ public:
     // page says it was kept; a failed save leaves it unsaved.
     bool isUnsaved(const QObject *field) const;
     void setUnsaved(const QObject *field, bool unsaved);
+    // Every field holds what the page shows now (another record was loaded).
+    void setAllSaved();
     // Runs the leave handler of every field still unsaved, as the page's own
     // store does first; true when none is left unsaved afterwards.
     bool saveUnsaved();

@@ -49,9 +49,7 @@ BillingDetails::BillingDetails() : m_ui(std::make_unique<Ui::BillingDetailsForm>
         {m_ui->PhoneWorkField, C::BillPhoneWork},
         {m_ui->CommentsField, C::BillComments},
     };
-    for (const FieldColumn &entry : m_fields.entries())
-        if (entry.saving == Saving::OnLeave)
-            m_watcher.watch(entry.field, [this, field = entry.field] { leaveField(field); });
+    m_fields.watchWith(m_watcher, [this](QWidget *field) { leaveField(field); });
 
     connect(m_ui->CloseButton1, &QPushButton::clicked, this, [this] {
         // The field being edited saves first, whether or not the click took the focus.

@@ -95,9 +95,7 @@ ClientWindow::ClientWindow() : m_ui(std::make_unique<Ui::ClientWindowForm>())
         {m_ui->CommentsField, C::Comments},
         {m_ui->apptfield, C::Appointment, Cleaning::AsTyped, Saving::Never},
     };
-    for (const FieldColumn &entry : m_fields.entries())
-        if (entry.saving == Saving::OnLeave)
-            m_watcher.watch(entry.field, [this, field = entry.field] { leaveField(field); });
+    m_fields.watchWith(m_watcher, [this](QWidget *field) { leaveField(field); });
 
     wireButton(m_ui->PrevButton, &ClientWindow::PrevButton_Action);
     wireButton(m_ui->NextButton, &ClientWindow::NextButton_Action);
@@ -183,8 +181,7 @@ void ClientWindow::loadStudent(const QString &clientId)
     // what the fields held before is given up for the student now shown.
     const FieldWatcher::Loading loading(m_watcher);
     m_fields.load(*student);
-    for (const FieldColumn &entry : m_fields.entries())
-        m_watcher.setUnsaved(entry.field, false);
+    m_watcher.setAllSaved();
 }
 
 void ClientWindow::selectQuietly(const QString &clientId)
@@ -438,8 +435,7 @@ void ClientWindow::NewClientButton_Action()
     {
         const FieldWatcher::Loading loading(m_watcher);
         m_fields.clearExcept(m_ui->IDField);
-        for (const FieldColumn &entry : m_fields.entries())
-            m_watcher.setUnsaved(entry.field, false);
+        m_watcher.setAllSaved();
     }
     moveCaret(m_ui->LastNameField);
 }
