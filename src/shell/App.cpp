@@ -5,6 +5,7 @@
 #include "platform/MenuBar.h"
 #include "platform/ProgramFolder.h"
 #include "shell/Agreement.h"
+#include "shell/Indexes.h"
 
 #include <QDir>
 
@@ -89,6 +90,7 @@ bool applume::Event_Open()
         dialogs.quit();
         return false;
     }
+    makeIndexes(*Vlrdatabase5);
     Agreement::instance()->showInFront();
     return true;
 }
