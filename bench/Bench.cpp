@@ -2,10 +2,14 @@
 // each through its own controls, runs the same statements raw on the same file
 // for the floor, and prints the figures beside the targets.
 //
-//   velmora_bench [--years 5,20,40] [--runs N] [--keep]
+//   velmora_bench [--years 5,20,40] [--runs N] [--only TEXT] [--keep]
+//                 [--perf CONTROL-FIFO ACK-FIFO]
 //
 // --years: the studio sizes to run; --runs: at most so many runs of each step
-// (a quick check); --keep: the studios' program folders stay, for a look.
+// (a quick check); --only: the operations whose name holds the text; --keep:
+// the studios' program folders stay, for a look; --perf: profile only the
+// timed steps, under
+//   perf record --control fifo:CONTROL-FIFO,ACK-FIFO --delay=-1 -g velmora_bench ... --perf CONTROL-FIFO ACK-FIFO
 //
 // Exits non-zero when a step did not do its work (so no figure times an empty
 // step) or a studio could not be made; a missed target is reported, not fatal.
@@ -70,7 +74,42 @@ double median(std::vector<double> values)
     return n == 0 ? NAN : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int runsCap)
+// Switches a waiting `perf record --control fifo:CTL,ACK --delay=-1` on for the
+// timed steps only, so a profile shows the page's work and none of the
+// benchmark's own.
+class PerfControl {
+public:
+    bool open(const QString &control, const QString &ack)
+    {
+        m_control = std::fopen(control.toLocal8Bit().constData(), "w");
+        m_ack = std::fopen(ack.toLocal8Bit().constData(), "r");
+        return m_control && m_ack;
+    }
+    ~PerfControl()
+    {
+        if (m_control)
+            std::fclose(m_control);
+        if (m_ack)
+            std::fclose(m_ack);
+    }
+    void enable() { say("enable\n"); }
+    void disable() { say("disable\n"); }
+
+private:
+    void say(const char *command)
+    {
+        if (!m_control || !m_ack)
+            return;
+        std::fputs(command, m_control);
+        std::fflush(m_control);
+        char reply[8] = {};
+        std::fread(reply, 1, 5, m_ack); // "ack\n" and its end
+    }
+    std::FILE *m_control = nullptr;
+    std::FILE *m_ack = nullptr;
+};
+
+Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int runsCap, PerfControl &perf)
 {
     Figures figures;
     const int runs = std::max(1, std::min(op.runs, runsCap));
@@ -86,11 +125,13 @@ Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int 
             op.prepare(run);
             dialogs.messages.clear();
             statements.start(Vlrdatabase5 ? Vlrdatabase5->handle() : nullptr);
+            perf.enable();
             QElapsedTimer timer;
             timer.start();
             op.drive(run);
             settle();
             const double ms = milliseconds(timer);
+            perf.disable();
             statements.stop();
             page.push_back({ms, statements.statements()});
             QString wrong = op.check(run);
@@ -264,14 +305,14 @@ struct Report {
             print(QStringLiteral("The targets are judged on studios of 5, 20 and 40 years (run without --years)."));
             return;
         }
-        print(QStringLiteral("Targets (met / MISSED)"));
+        print(QStringLiteral("Targets (met / MISSED / n/a: not asked of it)"));
         for (int op = 0; op < int(ops.size()); ++op) {
             const Operation &o = ops[size_t(op)];
             QStringList verdicts;
             const auto verdict = [&](const QString &target, std::optional<bool> met, const QString &detail) {
                 verdicts << QStringLiteral("    %1 %2: %3")
-                                .arg(!met ? QStringLiteral("not run") : *met ? QStringLiteral("met    ")
-                                                                               : QStringLiteral("MISSED "),
+                                .arg(!met ? QStringLiteral("n/a    ") : *met ? QStringLiteral("met    ")
+                                                                           : QStringLiteral("MISSED "),
                                      target, detail);
             };
             const auto measured = [&](int y) { return at(op, y) != nullptr; };
@@ -308,21 +349,25 @@ struct Report {
                 const Figures &a = *at(op, small), &b = *at(op, large);
                 const QString reads = b.wholeTableReads.isEmpty() ? QStringLiteral("none")
                                                                   : b.wholeTableReads.join(QStringLiteral(", "));
-                const QString detail = QStringLiteral("%1 ms at %2 y, %3 ms at %4 y; tables read whole: %5")
-                                           .arg(ms(a.pageMs)).arg(small).arg(ms(b.pageMs)).arg(large).arg(reads);
-                bool met;
+                QString detail = QStringLiteral("%1 ms at %2 y, %3 ms at %4 y")
+                                     .arg(ms(a.pageMs)).arg(small).arg(ms(b.pageMs)).arg(large);
+                // Making an index reads its table through, which no query plan tells.
+                if (o.grows != Grows::EveryRowOnce)
+                    detail += QStringLiteral("; tables read whole: ") + reads;
                 if (o.grows == Grows::Not) {
-                    met = b.pageMs <= std::max(2 * a.pageMs, a.pageMs + 1.0);
-                } else {
+                    verdict(QStringLiteral("flat as the studio grows"),
+                            b.pageMs <= std::max(2 * a.pageMs, a.pageMs + 1.0), detail);
+                } else if (o.grows == Grows::WithStudents) {
                     // It may grow with the students it lists, and no table but theirs is read whole.
                     const double students = double(b.students) / std::max(1, a.students);
-                    met = b.pageMs <= 2 * students * a.pageMs
-                          && std::all_of(b.wholeTableReads.begin(), b.wholeTableReads.end(),
-                                         [](const QString &t) { return t == QLatin1String("ClientDB"); });
+                    verdict(QStringLiteral("grows only with the students it lists"),
+                            b.pageMs <= 2 * students * a.pageMs
+                                && std::all_of(b.wholeTableReads.begin(), b.wholeTableReads.end(),
+                                               [](const QString &t) { return t == QLatin1String("ClientDB"); }),
+                            detail);
+                } else {
+                    verdict(QStringLiteral("grows with every row, once for a file"), std::nullopt, detail);
                 }
-                verdict(o.grows == Grows::Not ? QStringLiteral("flat as the studio grows")
-                                              : QStringLiteral("grows only with the students it lists"),
-                        met, detail);
             } else {
                 verdict(QStringLiteral("growth"), std::nullopt, QStringLiteral("needs two studio sizes"));
             }
@@ -370,16 +415,28 @@ int run(const QStringList &arguments)
     std::vector<int> years{5, 20, 40};
     int runsCap = 1000;
     bool keep = false;
+    QString only;
+    PerfControl perf;
     for (int i = 1; i < arguments.size(); ++i) {
         const QString &arg = arguments[i];
-        if (arg == QLatin1String("--years") && i + 1 < arguments.size()) {
+        const bool more = i + 1 < arguments.size();
+        if (arg == QLatin1String("--years") && more) {
             years = parseYears(arguments[++i]);
-        } else if (arg == QLatin1String("--runs") && i + 1 < arguments.size()) {
+        } else if (arg == QLatin1String("--runs") && more) {
             runsCap = arguments[++i].toInt();
+        } else if (arg == QLatin1String("--only") && more) {
+            only = arguments[++i];
         } else if (arg == QLatin1String("--keep")) {
             keep = true;
+        } else if (arg == QLatin1String("--perf") && i + 2 < arguments.size()) {
+            if (!perf.open(arguments[i + 1], arguments[i + 2])) {
+                std::fprintf(stderr, "cannot open perf's control and ack fifos\n");
+                return 2;
+            }
+            i += 2;
         } else {
-            std::fprintf(stderr, "usage: velmora_bench [--years 5,20,40] [--runs N] [--keep]\n");
+            std::fprintf(stderr, "usage: velmora_bench [--years 5,20,40] [--runs N] [--only TEXT] [--keep]"
+                                 " [--perf CONTROL-FIFO ACK-FIFO]\n");
             return 2;
         }
         if (years.empty() || runsCap < 1) {
@@ -394,7 +451,14 @@ int run(const QStringList &arguments)
     Clock::install(&clock);
     Screen::setSizeForTests(QSize(1024, 768));
 
-    Report report{years, studentOperations(), {}};
+    Report report{years, {}, {}};
+    for (Operation &op : studentOperations())
+        if (op.name.contains(only, Qt::CaseInsensitive))
+            report.ops.push_back(std::move(op));
+    if (report.ops.empty()) {
+        std::fprintf(stderr, "no operation's name holds \"%s\"\n", only.toUtf8().constData());
+        return 2;
+    }
     bool failed = false;
 #if defined(__SANITIZE_ADDRESS__)
     print(QStringLiteral("Built with sanitizers: the figures below are not the program's."));
@@ -424,7 +488,7 @@ int run(const QStringList &arguments)
         ProgramFolder::setPath(studio.folder());
         forgetPictures();
         for (int op = 0; op < int(report.ops.size()); ++op) {
-            Figures figures = measure(report.ops[size_t(op)], studio, dialogs, runsCap);
+            Figures figures = measure(report.ops[size_t(op)], studio, dialogs, runsCap, perf);
             if (!figures.failure.isEmpty()) {
                 failed = true;
                 std::fprintf(stderr, "FAILED at %d years: %s, %s\n", y, report.ops[size_t(op)].name.toUtf8().constData(),

@@ -140,44 +140,79 @@ QString expectShown(const QString &what, const QString &shown, const Student &ex
 
 // ---- The operations ----
 
-Operation startUp()
+// What the program's start runs on its new connection, to the Front Page's launch count.
+std::vector<Sql> startUpStatements(Run &run)
 {
-    auto counter = std::make_shared<QString>();
+    const QString rowid = run.studio.sql().value(QStringLiteral("SELECT rowid FROM HeadingDB"));
+    const int counter = run.studio.sql().value(QStringLiteral("SELECT counter FROM HeadingDB")).toInt();
+    std::vector<Sql> steps{{QStringLiteral("SELECT count(*) FROM sqlite_master")},
+                           {QStringLiteral("PRAGMA journal_mode = DELETE")},
+                           {QStringLiteral("BEGIN IMMEDIATE")}};
+    for (const QString &index : indexStatements())
+        steps.push_back({index});
+    steps.push_back({QStringLiteral("COMMIT")});
+    steps.push_back({kHeading});
+    steps.push_back({QStringLiteral("UPDATE \"HeadingDB\" SET \"counter\" = ? WHERE rowid = ?"),
+                     {QString::number(counter + 1), rowid}});
+    return steps;
+}
+
+QString indexNames(Studio &studio)
+{
+    QStringList names;
+    for (const QStringList &row :
+         studio.sql().rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name")))
+        names << row.value(0);
+    return names.join(QStringLiteral(", "));
+}
+
+// The program's start to the Front Page; on a file made before the indexes
+// (an old backup put back), when `unindexed`, which the start then indexes.
+Operation startUp(bool unindexed)
+{
+    struct State {
+        QString counter, indexes;
+    };
+    auto state = std::make_shared<State>();
+    // Dropping the indexes changes no row: the file is as an old one.
+    const auto unindex = [](Studio &studio) {
+        for (const QStringList &row :
+             studio.sql().rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL")))
+            if (!studio.sql().exec(QStringLiteral("DROP INDEX \"%1\"").arg(row.value(0))))
+                throw StepFailed(studio.sql().error());
+    };
     return {
-        QStringLiteral("Start-up to the Front Page"), Kind::PageOpen, Grows::Not, 7,
-        [counter](Run &run) {
+        unindexed ? QStringLiteral("First start of an unindexed file") : QStringLiteral("Start-up to the Front Page"),
+        unindexed ? Kind::Action : Kind::PageOpen, unindexed ? Grows::EveryRowOnce : Grows::Not, unindexed ? 5 : 7,
+        [state, unindexed, unindex](Run &run) {
             closeWindowsBut({});
             Vlrdatabase5.reset();
             forgetPictures();
-            *counter = run.studio.sql().value(QStringLiteral("SELECT counter FROM HeadingDB"));
+            state->counter = run.studio.sql().value(QStringLiteral("SELECT counter FROM HeadingDB"));
+            state->indexes = indexNames(run.studio);
+            if (unindexed)
+                unindex(run.studio);
         },
         [](Run &) {
             if (!startProgram())
                 throw StepFailed(QStringLiteral("the program did not start"));
             click(control<QPushButton>(mustBeOpen(Agreement::ifOpen(), "conditions of use"), "PushButton1"));
         },
-        [counter](Run &run) {
+        [state](Run &run) {
             frontPage();
             if (Agreement::ifOpen())
                 return QStringLiteral("the conditions of use are still open");
             const QString now = run.studio.sql().value(QStringLiteral("SELECT counter FROM HeadingDB"));
-            if (now != QString::number(counter->toInt() + 1))
-                return QStringLiteral("the launch counter went from \"%1\" to \"%2\"").arg(*counter, now);
+            if (now != QString::number(state->counter.toInt() + 1))
+                return QStringLiteral("the launch counter went from \"%1\" to \"%2\"").arg(state->counter, now);
+            if (indexNames(run.studio) != state->indexes)
+                return QStringLiteral("the file's indexes are [%1], not [%2]").arg(indexNames(run.studio), state->indexes);
             return QString();
         },
-        [](Run &run) {
-            const QString rowid = run.studio.sql().value(QStringLiteral("SELECT rowid FROM HeadingDB"));
-            const int counter = run.studio.sql().value(QStringLiteral("SELECT counter FROM HeadingDB")).toInt();
-            std::vector<Sql> steps{{QStringLiteral("SELECT count(*) FROM sqlite_master")},
-                                   {QStringLiteral("PRAGMA journal_mode = DELETE")},
-                                   {QStringLiteral("BEGIN IMMEDIATE")}};
-            for (const QString &index : indexStatements())
-                steps.push_back({index});
-            steps.push_back({QStringLiteral("COMMIT")});
-            steps.push_back({kHeading});
-            steps.push_back({QStringLiteral("UPDATE \"HeadingDB\" SET \"counter\" = ? WHERE rowid = ?"),
-                             {QString::number(counter + 1), rowid}});
-            return steps;
+        [unindexed, unindex](Run &run) {
+            if (unindexed)
+                unindex(run.studio);
+            return startUpStatements(run);
         },
         true,
     };
@@ -506,7 +541,8 @@ Operation studentsAtAGlance()
 
 std::vector<Operation> studentOperations()
 {
-    return {startUp(),
+    return {startUp(false),
+            startUp(true),
             openStudentDetails(),
             step("Next", "NextButton", +1),
             step("Prev", "PrevButton", -1),
