@@ -33,6 +33,12 @@
 #include <map>
 
 namespace velmora::bench {
+
+std::vector<Operation> allOperations()
+{
+    return studentOperations();
+}
+
 namespace {
 
 // The studio's last day, at a lesson hour: the date the pages show as today.
@@ -452,7 +458,7 @@ int run(const QStringList &arguments)
     Screen::setSizeForTests(QSize(1024, 768));
 
     Report report{years, {}, {}};
-    for (Operation &op : studentOperations())
+    for (Operation &op : allOperations())
         if (op.name.contains(only, Qt::CaseInsensitive))
             report.ops.push_back(std::move(op));
     if (report.ops.empty()) {

@@ -47,6 +47,8 @@ struct Operation {
     // Timed, with the events it queued: the user's step.
     std::function<void(Run &)> drive;
     // Untimed, after the step: empty when it did its work, else what is wrong.
+    // A message the step shows is a failure unless the check takes it out of
+    // run.dialogs.messages (a step whose page rightly tells the user something).
     std::function<QString(Run &)> check;
     // Untimed: the statements the page runs for the step, with the values a
     // raw run binds; they are then run, timed, through the C API.
@@ -58,5 +60,9 @@ struct Operation {
 // The start-up and the student pages: Front Page, Student Details, find,
 // new student, delete, billing details, students at a glance.
 std::vector<Operation> studentOperations();
+
+// Every operation, in the order the table shows them. A page that lands adds
+// its own function beside studentOperations() and a line here.
+std::vector<Operation> allOperations();
 
 } // namespace velmora::bench
