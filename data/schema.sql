@@ -33,5 +33,14 @@ CREATE TABLE AttendanceDB (
   Method TEXT, Show TEXT, Comments TEXT
 );
 
+-- The lookups by key. The program makes these same lines at start-up on a file
+-- that lacks them (a file restored from an older backup); it reads them from
+-- here when it is built, so keep each on one line, ending in a semicolon.
+CREATE INDEX IF NOT EXISTS ClientDB_ClientID ON ClientDB (ClientID);
+CREATE INDEX IF NOT EXISTS AttendanceDB_ClientID ON AttendanceDB (ClientID);
+CREATE INDEX IF NOT EXISTS InvoiceDB_ClientID ON InvoiceDB (ClientID);
+CREATE INDEX IF NOT EXISTS InvoiceDB_RefID ON InvoiceDB (RefID);
+CREATE INDEX IF NOT EXISTS DiaryDB_Date ON DiaryDB (Date COLLATE NOCASE);
+
 -- The single heading row; the launch counter starts empty.
 INSERT INTO HeadingDB (Name, Address, Phone, counter) VALUES ('', '', '', '');

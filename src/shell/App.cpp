@@ -7,6 +7,7 @@
 #include "platform/ProgramFolder.h"
 #include "shell/Agreement.h"
 #include "shell/DatabaseFile.h"
+#include "shell/Indexes.h"
 
 #include <QDir>
 
@@ -75,6 +76,8 @@ bool applume::Event_Open()
     Vlrdatabase5 = std::move(db);
     if (Vlrdatabase5->isReadOnly())
         dialogs.message(kReadOnly);
+    else
+        makeIndexes(*Vlrdatabase5);
     Agreement::instance()->showInFront();
     return true;
 }

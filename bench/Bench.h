@@ -1,0 +1,68 @@
+#pragma once
+// The benchmark's table of operations. Each row is a user's step on a page,
+// driven through the page's own controls, beside the statements the page runs
+// for it, which the benchmark runs raw on the same file for the floor. A page
+// that lands adds its rows (see studentOperations()).
+
+#include "QuietDialogs.h"
+#include "SqlFile.h"
+#include "Studio.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace velmora::bench {
+
+// Which of the targets an operation answers to.
+enum class Kind {
+    PageOpen, // opens a page: under 100 ms at 20 years, 200 ms at 40
+    Step,     // stepping and field saves: under 16 ms
+    Action,   // the rest: only the floor and the growth targets
+};
+
+// What an operation's cost may grow with.
+enum class Grows {
+    Not,          // it shows one student: its cost stays flat as the studio grows
+    WithStudents, // it lists every student (the Student Details page's hidden list too)
+    EveryRowOnce, // its work is every row of the file, once for a file (indexing an old one)
+};
+
+// One run of an operation on a studio.
+struct Run {
+    Studio &studio;
+    QuietDialogs &dialogs;
+    int index; // 0 .. runs - 1
+    int runs;
+};
+
+struct Operation {
+    QString name;
+    Kind kind;
+    Grows grows;
+    int runs; // the page's figure is their median, the floor the best of as many raw runs
+    // Untimed: brings the program to where the step starts.
+    std::function<void(Run &)> prepare;
+    // Timed, with the events it queued: the user's step.
+    std::function<void(Run &)> drive;
+    // Untimed, after the step: empty when it did its work, else what is wrong.
+    // A message the step shows is a failure unless the check takes it out of
+    // run.dialogs.messages (a step whose page rightly tells the user something).
+    std::function<QString(Run &)> check;
+    // Untimed: the statements the page runs for the step, with the values a
+    // raw run binds; they are then run, timed, through the C API.
+    std::function<std::vector<Sql>(Run &)> raw;
+    // The raw run opens its own connection first, as the program's start does.
+    bool rawOpensConnection = false;
+};
+
+// The start-up and the student pages: Front Page, Student Details, find,
+// new student, delete, billing details, students at a glance.
+std::vector<Operation> studentOperations();
+
+// Every operation, in the order the table shows them. A page that lands adds
+// its own function beside studentOperations() and a line here.
+std::vector<Operation> allOperations();
+
+} // namespace velmora::bench

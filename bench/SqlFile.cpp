@@ -1,0 +1,127 @@
+#include "SqlFile.h"
+
+#include <sqlite3.h>
+
+#include <QRegularExpression>
+
+namespace velmora::bench {
+
+namespace {
+
+struct Statement {
+    sqlite3_stmt *stmt = nullptr;
+    ~Statement() { sqlite3_finalize(stmt); }
+};
+
+bool prepare(sqlite3 *db, const QString &sql, const QStringList &values, Statement &out)
+{
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &out.stmt, nullptr) != SQLITE_OK || !out.stmt)
+        return false;
+    if (sqlite3_bind_parameter_count(out.stmt) != values.size())
+        return false;
+    for (int i = 0; i < values.size(); ++i) {
+        const QByteArray value = values[i].toUtf8();
+        if (sqlite3_bind_text(out.stmt, i + 1, value.constData(), int(value.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+SqlFile::SqlFile(const QString &path)
+{
+    if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        fail("open");
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        return;
+    }
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, 2000);
+}
+
+SqlFile::~SqlFile()
+{
+    sqlite3_close_v2(m_db);
+}
+
+bool SqlFile::fail(const char *what)
+{
+    m_error = QString::fromLatin1(what) + ": " + (m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : "no connection");
+    return false;
+}
+
+bool SqlFile::run(const Sql &sql)
+{
+    if (!m_db)
+        return fail("run");
+    Statement st;
+    if (!prepare(m_db, sql.text, sql.values, st))
+        return fail(sql.text.toUtf8().constData());
+    int rc;
+    while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
+        const int columns = sqlite3_column_count(st.stmt);
+        for (int i = 0; i < columns; ++i) {
+            sqlite3_column_text(st.stmt, i);
+            m_bytesRead += quint64(sqlite3_column_bytes(st.stmt, i));
+        }
+    }
+    return rc == SQLITE_DONE || fail(sql.text.toUtf8().constData());
+}
+
+std::vector<QStringList> SqlFile::rows(const QString &sql, const QStringList &values)
+{
+    std::vector<QStringList> out;
+    Statement st;
+    if (!m_db || !prepare(m_db, sql, values, st)) {
+        fail(sql.toUtf8().constData());
+        return out;
+    }
+    while (sqlite3_step(st.stmt) == SQLITE_ROW) {
+        QStringList row;
+        for (int i = 0; i < sqlite3_column_count(st.stmt); ++i) {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(st.stmt, i));
+            row << (text ? QString::fromUtf8(text, sqlite3_column_bytes(st.stmt, i)) : QStringLiteral(""));
+        }
+        out.push_back(row);
+    }
+    return out;
+}
+
+QString SqlFile::value(const QString &sql, const QStringList &values)
+{
+    const auto result = rows(sql, values);
+    return result.empty() || result.front().isEmpty() ? QString() : result.front().front();
+}
+
+bool SqlFile::exec(const QString &sql)
+{
+    char *message = nullptr;
+    if (!m_db || sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
+        m_error = QString::fromUtf8(message ? message : "no connection") + " in " + sql;
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}
+
+QStringList SqlFile::wholeTableReads(const Sql &sql)
+{
+    // "SCAN ClientDB" or "SCAN AttendanceDB USING COVERING INDEX ...": every
+    // row of the table (or of its index) is read, however few are wanted.
+    static const QRegularExpression scan(QStringLiteral("^SCAN (\\w+)"));
+    QStringList tables;
+    for (const QStringList &step : rows("EXPLAIN QUERY PLAN " + sql.text, sql.values)) {
+        if (step.size() < 4)
+            continue;
+        const auto match = scan.match(step[3]);
+        // The schema table is read whole by every start; it is a handful of rows.
+        if (match.hasMatch() && !match.captured(1).startsWith("sqlite_") && !tables.contains(match.captured(1)))
+            tables << match.captured(1);
+    }
+    return tables;
+}
+
+} // namespace velmora::bench

@@ -1,0 +1,55 @@
+#pragma once
+// A connection of the benchmark's own on a studio's file, through the SQLite C
+// API: the floor that a page's statements cost without the page, and plain SQL
+// for picking students and checking what a step left in the file.
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+struct sqlite3;
+
+namespace velmora::bench {
+
+// A statement with its bound values, every one text, as the program binds them.
+struct Sql {
+    QString text;
+    QStringList values = {};
+};
+
+class SqlFile {
+public:
+    // Opens the existing file read-write, as the program does; never creates one.
+    explicit SqlFile(const QString &path);
+    ~SqlFile();
+    SqlFile(const SqlFile &) = delete;
+    SqlFile &operator=(const SqlFile &) = delete;
+
+    bool ok() const { return m_db != nullptr; }
+    QString error() const { return m_error; }
+
+    // Runs a statement to its end, stepping every row and reading every
+    // column's text. False on an error (error() says which).
+    bool run(const Sql &sql);
+
+    // The rows of a query as texts (NULL reads as empty); empty on an error.
+    std::vector<QStringList> rows(const QString &sql, const QStringList &values = {});
+    // The first column of the first row; a null string when there is none.
+    QString value(const QString &sql, const QStringList &values = {});
+    // Runs statements that return nothing (several allowed).
+    bool exec(const QString &sql);
+
+    // The tables a statement reads from end to end, from its query plan.
+    QStringList wholeTableReads(const Sql &sql);
+
+private:
+    bool fail(const char *what);
+
+    sqlite3 *m_db = nullptr;
+    QString m_error;
+    // What was read, kept so that no read can be left out as unused.
+    quint64 m_bytesRead = 0;
+};
+
+} // namespace velmora::bench

@@ -1,0 +1,558 @@
+// The start-up and the student pages, step by step, with the statements each
+// step runs (the pages' own texts).
+#include "Bench.h"
+#include "Drive.h"
+
+#include "shell/Agreement.h"
+#include "shell/App.h"
+#include "shell/Dialog1.h"
+#include "shell/Indexes.h"
+#include "students/BillingDetails.h"
+#include "students/ClientWindow.h"
+#include "students/DeleteClientDialog.h"
+#include "students/FindDialog.h"
+#include "students/SelectionWindow.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace velmora::bench {
+
+namespace {
+
+const QString kList = QStringLiteral("Select * From ClientDB ORDER by LastName");
+const QString kOne = QStringLiteral("Select * From ClientDB WHERE ClientID = ?");
+const QString kOneForEdit = QStringLiteral("Select rowid, * From ClientDB WHERE ClientID = ?");
+const QString kFind = QStringLiteral("Select ClientID From ClientDB WHERE LastName LIKE ? ESCAPE '\\'");
+const QString kNextId = QStringLiteral("SELECT MAX(n) FROM ("
+                                       " SELECT CAST(ClientID AS INTEGER) AS n FROM ClientDB"
+                                       " UNION ALL SELECT CAST(ClientID AS INTEGER) FROM InvoiceDB"
+                                       " UNION ALL SELECT CAST(ClientID AS INTEGER) FROM AttendanceDB)");
+const QString kHeading = QStringLiteral("Select rowid, * from HeadingDB");
+const QString kWriteColumn = QStringLiteral("UPDATE \"ClientDB\" SET \"%1\" = ? WHERE rowid = ?");
+const QString kStoreStudent = QStringLiteral(
+    "INSERT INTO \"ClientDB\" (\"ClientID\", \"FirstName\", \"LastName\", \"StreetName\", \"Suburb\", \"City\","
+    " \"EMail\", \"Fax\", \"Zip\", \"PhoneHome\", \"PhoneWork\", \"DOB\", \"Comments\", \"appnt\")"
+    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+// ---- The program's windows ----
+
+Dialog1 *frontPage()
+{
+    return mustBeOpen(Dialog1::ifOpen(), "Front Page");
+}
+
+ClientWindow *hubPage()
+{
+    return mustBeOpen(ClientWindow::ifOpen(), "Student Details page");
+}
+
+QString shownId(const ClientWindow *hub)
+{
+    return control<QLineEdit>(hub, "IDField")->text();
+}
+
+// Starts the program up to the Front Page where it is not running.
+void ensureFrontPage()
+{
+    if (Vlrdatabase5 && Dialog1::ifOpen())
+        return;
+    closeWindowsBut({});
+    Vlrdatabase5.reset();
+    if (!startProgram())
+        throw StepFailed(QStringLiteral("the program did not start"));
+    click(control<QPushButton>(mustBeOpen(Agreement::ifOpen(), "conditions of use"), "PushButton1"));
+    settle();
+    frontPage();
+}
+
+// The Student Details page in front and active over the Front Page, nothing
+// else open, showing the student on that row of its list, the caret on Next. The first run of an
+// operation opens the page afresh, so its list is what the file holds after
+// the raw runs of the operation before.
+ClientWindow *hubAt(const Run &run, int row)
+{
+    ensureFrontPage();
+    if (run.index == 0)
+        closeWindowsBut({frontPage()});
+    else
+        closeWindowsBut({frontPage(), ClientWindow::ifOpen()});
+    if (!ClientWindow::ifOpen()) {
+        click(control<QPushButton>(frontPage(), "PushButton5"));
+        settle();
+    }
+    ClientWindow *hub = hubPage();
+    activate(hub);
+    // The caret where stepping leaves it, on Next: no field is being edited,
+    // so no step starts with the save of a field left.
+    control<QPushButton>(hub, "NextButton")->setFocus(Qt::OtherFocusReason);
+    settle();
+    hub->setListIndex(row);
+    settle();
+    return hub;
+}
+
+// A row of the list for this run, the runs spread over the whole list; the
+// raw runs take the row after it, so no two runs pick one student.
+int spreadRow(const Run &run, int rows)
+{
+    return int(qint64(rows) * (run.index + 1) / (run.runs + 2));
+}
+
+// The student on this run's row of the list as the file holds it now, or on
+// a row after it.
+struct Pick {
+    int row;
+    Student student;
+};
+Pick pick(Run &run, int after = 0)
+{
+    const auto list = run.studio.listOrder();
+    const int row = spreadRow(run, int(list.size())) + after;
+    return {row, list[size_t(row)]};
+}
+
+QString nextNumber(Studio &studio)
+{
+    const QString top = studio.sql().value(QStringLiteral(
+        "SELECT max(CAST(ClientID AS INTEGER)) FROM (SELECT ClientID FROM ClientDB"
+        " UNION ALL SELECT ClientID FROM InvoiceDB UNION ALL SELECT ClientID FROM AttendanceDB)"));
+    return QString::number(std::max<qint64>(top.toLongLong() + 1, 500));
+}
+
+QString rowidOf(Studio &studio, const QString &clientId)
+{
+    return studio.sql().value(QStringLiteral("SELECT rowid FROM ClientDB WHERE ClientID = ?"), {clientId});
+}
+
+QString expectShown(const QString &what, const QString &shown, const Student &expected)
+{
+    if (shown == expected.id)
+        return QString();
+    return QStringLiteral("%1: the page shows student %2, the file says %3 (%4)")
+        .arg(what, shown, expected.id, expected.lastName);
+}
+
+// ---- The operations ----
+
+// What the program's start runs on its new connection, to the Front Page's launch count.
+std::vector<Sql> startUpStatements(Run &run)
+{
+    const QString rowid = run.studio.sql().value(QStringLiteral("SELECT rowid FROM HeadingDB"));
+    const int counter = run.studio.sql().value(QStringLiteral("SELECT counter FROM HeadingDB")).toInt();
+    std::vector<Sql> steps{{QStringLiteral("SELECT count(*) FROM sqlite_master")},
+                           {QStringLiteral("PRAGMA journal_mode = DELETE")},
+                           {QStringLiteral("BEGIN IMMEDIATE")}};
+    for (const QString &index : indexStatements())
+        steps.push_back({index});
+    steps.push_back({QStringLiteral("COMMIT")});
+    steps.push_back({kHeading});
+    steps.push_back({QStringLiteral("UPDATE \"HeadingDB\" SET \"counter\" = ? WHERE rowid = ?"),
+                     {QString::number(counter + 1), rowid}});
+    return steps;
+}
+
+QString indexNames(Studio &studio)
+{
+    QStringList names;
+    for (const QStringList &row :
+         studio.sql().rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name")))
+        names << row.value(0);
+    return names.join(QStringLiteral(", "));
+}
+
+// The program's start to the Front Page; on a file made before the indexes
+// (an old backup put back), when `unindexed`, which the start then indexes.
+Operation startUp(bool unindexed)
+{
+    struct State {
+        QString counter, indexes;
+    };
+    auto state = std::make_shared<State>();
+    // Dropping the indexes changes no row: the file is as an old one.
+    const auto unindex = [](Studio &studio) {
+        for (const QStringList &row :
+             studio.sql().rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL")))
+            if (!studio.sql().exec(QStringLiteral("DROP INDEX \"%1\"").arg(row.value(0))))
+                throw StepFailed(studio.sql().error());
+    };
+    return {
+        unindexed ? QStringLiteral("First start of an unindexed file") : QStringLiteral("Start-up to the Front Page"),
+        unindexed ? Kind::Action : Kind::PageOpen, unindexed ? Grows::EveryRowOnce : Grows::Not, unindexed ? 5 : 7,
+        [state, unindexed, unindex](Run &run) {
+            closeWindowsBut({});
+            Vlrdatabase5.reset();
+            forgetPictures();
+            state->counter = run.studio.sql().value(QStringLiteral("SELECT counter FROM HeadingDB"));
+            state->indexes = indexNames(run.studio);
+            if (unindexed)
+                unindex(run.studio);
+        },
+        [](Run &) {
+            if (!startProgram())
+                throw StepFailed(QStringLiteral("the program did not start"));
+            click(control<QPushButton>(mustBeOpen(Agreement::ifOpen(), "conditions of use"), "PushButton1"));
+        },
+        [state](Run &run) {
+            frontPage();
+            if (Agreement::ifOpen())
+                return QStringLiteral("the conditions of use are still open");
+            const QString now = run.studio.sql().value(QStringLiteral("SELECT counter FROM HeadingDB"));
+            if (now != QString::number(state->counter.toInt() + 1))
+                return QStringLiteral("the launch counter went from \"%1\" to \"%2\"").arg(state->counter, now);
+            if (indexNames(run.studio) != state->indexes)
+                return QStringLiteral("the file's indexes are [%1], not [%2]").arg(indexNames(run.studio), state->indexes);
+            return QString();
+        },
+        [unindexed, unindex](Run &run) {
+            if (unindexed)
+                unindex(run.studio);
+            return startUpStatements(run);
+        },
+        true,
+    };
+}
+
+Operation openStudentDetails()
+{
+    auto first = std::make_shared<Student>();
+    return {
+        QStringLiteral("Open Student Details"), Kind::PageOpen, Grows::WithStudents, 7,
+        [first](Run &run) {
+            ensureFrontPage();
+            closeWindowsBut({frontPage()});
+            activate(frontPage());
+            *first = run.studio.listOrder().front();
+        },
+        [](Run &) { click(control<QPushButton>(frontPage(), "PushButton5")); },
+        [first](Run &) {
+            const ClientWindow *hub = hubPage();
+            if (control<QLineEdit>(hub, "LastNameField")->text() != first->lastName)
+                return QStringLiteral("the last name shown is not %1").arg(first->lastName);
+            return expectShown(QStringLiteral("opening"), shownId(hub), *first);
+        },
+        [first](Run &) { return std::vector<Sql>{{kList}, {kOne, {first->id}}}; },
+    };
+}
+
+// Next or Prev from a row in the middle of the list.
+Operation step(const char *name, const char *button, int by)
+{
+    struct State {
+        std::vector<Student> list;
+        int row = 0;
+    };
+    auto state = std::make_shared<State>();
+    const auto startRow = [state, by](const Run &run) {
+        const int rows = int(state->list.size());
+        return by > 0 ? rows / 3 + run.index % (rows / 3) : 2 * rows / 3 - run.index % (rows / 3);
+    };
+    return {
+        QString::fromLatin1(name), Kind::Step, Grows::Not, 51,
+        [state, startRow](Run &run) {
+            if (run.index == 0)
+                state->list = run.studio.listOrder();
+            state->row = startRow(run);
+            hubAt(run, state->row);
+        },
+        [button](Run &) { click(control<QPushButton>(hubPage(), button)); },
+        [state, by](Run &) {
+            return expectShown(QStringLiteral("stepping"), shownId(hubPage()), state->list[size_t(state->row + by)]);
+        },
+        [state, startRow, by](Run &run) {
+            const int row = startRow(run);
+            return std::vector<Sql>{{kOne, {state->list[size_t(row)].id}}, {kOne, {state->list[size_t(row + by)].id}}};
+        },
+    };
+}
+
+Operation fieldSave()
+{
+    struct State {
+        QString id, text;
+        QLineEdit *field = nullptr;
+    };
+    auto state = std::make_shared<State>();
+    return {
+        QStringLiteral("Field save (street, left by Tab)"), Kind::Step, Grows::Not, 21,
+        [state](Run &run) {
+            const Pick at = pick(run);
+            ClientWindow *hub = hubAt(run, at.row);
+            state->id = at.student.id;
+            state->text = QStringLiteral("%1 Benchmark Parade").arg(run.index + 1);
+            state->field = control<QLineEdit>(hub, "StreetNameField");
+            typeOver(state->field, state->text);
+        },
+        [state](Run &) { QTest::keyClick(state->field, Qt::Key_Tab); },
+        [state](Run &run) {
+            const QString stored = run.studio.sql().value(QStringLiteral("SELECT StreetName FROM ClientDB WHERE ClientID = ?"),
+                                                          {state->id});
+            if (stored != state->text)
+                return QStringLiteral("student %1's street is \"%2\", not the typed \"%3\"").arg(state->id, stored, state->text);
+            return QString();
+        },
+        [](Run &run) {
+            const QString id = pick(run, 1).student.id;
+            return std::vector<Sql>{{kOneForEdit, {id}},
+                                    {kWriteColumn.arg(QStringLiteral("StreetName")),
+                                     {QStringLiteral("%1 Raw Parade").arg(run.index + 1), rowidOf(run.studio, id)}}};
+        },
+    };
+}
+
+// The first student in the file whose last name starts with the text, as the
+// find dialog promises: the first row, whatever the list's order.
+QString firstStartingWith(Studio &studio, const QString &text)
+{
+    return studio.sql().value(QStringLiteral("SELECT ClientID FROM ClientDB"
+                                             " WHERE lower(substr(LastName, 1, length(?1))) = lower(?1)"
+                                             " ORDER BY rowid LIMIT 1"),
+                              {text});
+}
+
+Operation find()
+{
+    struct State {
+        Student expected;
+        QPushButton *findButton = nullptr;
+    };
+    auto state = std::make_shared<State>();
+    return {
+        QStringLiteral("Find (a last name)"), Kind::Action, Grows::Not, 11,
+        [state](Run &run) {
+            const QString name = pick(run).student.lastName;
+            state->expected = {firstStartingWith(run.studio, name), name, QString()};
+            ClientWindow *hub = hubAt(run, 0);
+            click(control<QPushButton>(hub, "FindButton"));
+            settle();
+            FindDialog *dialog = mustBeOpen(FindDialog::ifOpen(), "find dialog");
+            activate(dialog);
+            typeOver(control<QLineEdit>(dialog, "FindField"), name);
+            state->findButton = control<QPushButton>(dialog, "FindButton");
+        },
+        [state](Run &) { click(state->findButton); },
+        [state](Run &) {
+            if (FindDialog::ifOpen())
+                return QStringLiteral("the find dialog is still open");
+            return expectShown(QStringLiteral("find"), shownId(hubPage()), state->expected);
+        },
+        [](Run &run) {
+            const QString name = pick(run, 1).student.lastName;
+            return std::vector<Sql>{{kFind, {name + '%'}}, {kOne, {firstStartingWith(run.studio, name)}}};
+        },
+    };
+}
+
+Operation newStudent()
+{
+    auto expected = std::make_shared<QString>();
+    return {
+        QStringLiteral("New Student"), Kind::Action, Grows::Not, 11,
+        [expected](Run &run) {
+            hubAt(run, pick(run).row);
+            *expected = nextNumber(run.studio);
+        },
+        [](Run &) { click(control<QPushButton>(hubPage(), "NewClientButton")); },
+        [expected](Run &) {
+            const ClientWindow *hub = hubPage();
+            if (shownId(hub) != *expected)
+                return QStringLiteral("the new student got number %1, the file says %2").arg(shownId(hub), *expected);
+            if (!control<QLineEdit>(hub, "LastNameField")->text().isEmpty())
+                return QStringLiteral("the last name field was not emptied");
+            return QString();
+        },
+        [](Run &run) {
+            return std::vector<Sql>{{kOne, {pick(run).student.id}}, {kNextId}};
+        },
+    };
+}
+
+Operation storeStudent()
+{
+    struct State {
+        QString id, first;
+    };
+    auto state = std::make_shared<State>();
+    const QString last = QStringLiteral("Quillfeather");
+    return {
+        QStringLiteral("Store a new student (Next)"), Kind::Action, Grows::WithStudents, 11,
+        [state, last](Run &run) {
+            ClientWindow *hub = hubAt(run, pick(run).row);
+            click(control<QPushButton>(hub, "NewClientButton"));
+            settle();
+            state->id = nextNumber(run.studio);
+            state->first = QStringLiteral("Page %1").arg(run.index + 1);
+            typeOver(control<QLineEdit>(hub, "LastNameField"), last);
+            typeOver(control<QLineEdit>(hub, "FirstNameField"), state->first);
+        },
+        [](Run &) { click(control<QPushButton>(hubPage(), "NextButton")); },
+        [state, last](Run &run) {
+            const auto stored = run.studio.sql().rows(
+                QStringLiteral("SELECT LastName, FirstName FROM ClientDB WHERE ClientID = ?"), {state->id});
+            if (stored.size() != 1 || stored.front() != QStringList{last, state->first})
+                return QStringLiteral("student %1 was not stored once as %2 %3").arg(state->id, state->first, last);
+            return expectShown(QStringLiteral("after the store"), shownId(hubPage()), run.studio.listOrder().front());
+        },
+        [last](Run &run) {
+            const QString id = nextNumber(run.studio);
+            QStringList values{id, QStringLiteral("Raw %1").arg(run.index + 1), last};
+            while (values.size() < 14)
+                values << QString();
+            return std::vector<Sql>{{kOneForEdit, {id}}, {kOne, {id}}, {kStoreStudent, values}, {kList},
+                                    {kOne, {run.studio.listOrder().front().id}}};
+        },
+    };
+}
+
+// A student with ledger rows and invoices, near the row for this run.
+int victimRow(Studio &studio, const std::vector<Student> &list, int row)
+{
+    for (; row < int(list.size()) - 1; ++row) {
+        const QString id = list[size_t(row)].id;
+        if (studio.count(QStringLiteral("AttendanceDB"), QStringLiteral("ClientID = ?"), {id}) > 0
+            && studio.count(QStringLiteral("InvoiceDB"), QStringLiteral("ClientID = ?"), {id}) > 0)
+            return row;
+    }
+    throw StepFailed(QStringLiteral("no student with ledger rows and invoices to delete"));
+}
+
+Operation deleteStudent()
+{
+    struct State {
+        QString id;
+        int invoices = 0;
+        QPushButton *yes = nullptr;
+    };
+    auto state = std::make_shared<State>();
+    return {
+        QStringLiteral("Delete Student (Yes)"), Kind::Action, Grows::WithStudents, 9,
+        [state](Run &run) {
+            const auto list = run.studio.listOrder();
+            const int row = victimRow(run.studio, list, spreadRow(run, int(list.size())));
+            ClientWindow *hub = hubAt(run, row);
+            state->id = list[size_t(row)].id;
+            state->invoices = run.studio.count(QStringLiteral("InvoiceDB"), QStringLiteral("ClientID = ?"), {state->id});
+            click(control<QPushButton>(hub, "DeleteClientButton"));
+            settle();
+            state->yes = control<QPushButton>(mustBeOpen(DeleteClientDialog::ifOpen(), "confirm dialog"), "YesButton");
+        },
+        [state](Run &) { click(state->yes); },
+        [state](Run &run) {
+            Studio &studio = run.studio;
+            const QStringList id{state->id};
+            if (studio.count(QStringLiteral("ClientDB"), QStringLiteral("ClientID = ?"), id) != 0)
+                return QStringLiteral("student %1 is still in the file").arg(state->id);
+            if (studio.count(QStringLiteral("AttendanceDB"), QStringLiteral("ClientID = ?"), id) != 0)
+                return QStringLiteral("student %1's ledger rows are still in the file").arg(state->id);
+            if (studio.count(QStringLiteral("InvoiceDB"), QStringLiteral("ClientID = ?"), id) != state->invoices)
+                return QStringLiteral("student %1's invoices did not stay").arg(state->id);
+            if (DeleteClientDialog::ifOpen())
+                return QStringLiteral("the confirm dialog is still open");
+            return expectShown(QStringLiteral("after the delete"), shownId(hubPage()), studio.listOrder().back());
+        },
+        [](Run &run) {
+            Studio &studio = run.studio;
+            const auto list = studio.listOrder();
+            const QString id = list[size_t(victimRow(studio, list, spreadRow(run, int(list.size())) + 1))].id;
+            const QString rowid = rowidOf(studio, id);
+            // The page built again: its list, its first student, then the last.
+            QString first, lastId;
+            for (const Student &student : list) {
+                if (student.id == id)
+                    continue;
+                if (first.isEmpty())
+                    first = student.id;
+                lastId = student.id;
+            }
+            return std::vector<Sql>{{QStringLiteral("BEGIN IMMEDIATE")},
+                                    {kOneForEdit, {id}},
+                                    {QStringLiteral("DELETE FROM \"ClientDB\" WHERE rowid = ?"), {rowid}},
+                                    {QStringLiteral("DELETE FROM AttendanceDB WHERE ClientID = ?"), {id}},
+                                    {QStringLiteral("COMMIT")},
+                                    {kList},
+                                    {kOne, {first}},
+                                    {kOne, {lastId}}};
+        },
+    };
+}
+
+Operation billingDetails()
+{
+    auto student = std::make_shared<Student>();
+    return {
+        QStringLiteral("Billing Details"), Kind::PageOpen, Grows::Not, 11,
+        [student](Run &run) {
+            const Pick at = pick(run);
+            hubAt(run, at.row);
+            *student = at.student;
+        },
+        [](Run &) { click(control<QPushButton>(hubPage(), "ClntBillbtt")); },
+        [student](Run &run) {
+            const BillingDetails *page = mustBeOpen(BillingDetails::ifOpen(), "billing details page");
+            if (control<QLineEdit>(page, "IDField")->text() != student->id)
+                return QStringLiteral("the billing page is not for student %1").arg(student->id);
+            const QString payer = run.studio.sql().value(QStringLiteral("SELECT BillLastName FROM ClientDB WHERE ClientID = ?"),
+                                                         {student->id});
+            if (control<QLineEdit>(page, "BillLastnameFld")->text() != payer)
+                return QStringLiteral("the billing page does not show the payer \"%1\"").arg(payer);
+            return QString();
+        },
+        [](Run &run) {
+            const QString id = pick(run, 1).student.id;
+            return std::vector<Sql>{{kOne, {id}}, {kOne, {id}}};
+        },
+    };
+}
+
+Operation studentsAtAGlance()
+{
+    return {
+        QStringLiteral("Students at a Glance"), Kind::PageOpen, Grows::WithStudents, 7,
+        [](Run &run) { hubAt(run, pick(run).row); },
+        [](Run &) { click(control<QPushButton>(hubPage(), "AtaGlancebttn")); },
+        [](Run &run) {
+            const SelectionWindow *page = mustBeOpen(SelectionWindow::ifOpen(), "students at a glance");
+            const auto *grid = control<QTableWidget>(page, "SelectionTable");
+            const int students = run.studio.count(QStringLiteral("ClientDB"));
+            if (grid->rowCount() != students)
+                return QStringLiteral("the grid has %1 rows for %2 students").arg(grid->rowCount()).arg(students);
+            for (int column = 0; column < grid->columnCount(); ++column) {
+                const QTableWidgetItem *heading = grid->horizontalHeaderItem(column);
+                if (heading && heading->text() == QLatin1String("Client ID")) {
+                    const QTableWidgetItem *first = grid->item(0, column);
+                    return expectShown(QStringLiteral("the grid's first row"), first ? first->text() : QString(),
+                                       run.studio.listOrder().front());
+                }
+            }
+            return QStringLiteral("the grid has no \"Client ID\" column");
+        },
+        [](Run &run) {
+            return std::vector<Sql>{{kOne, {pick(run, 1).student.id}}, {kList}};
+        },
+    };
+}
+
+} // namespace
+
+std::vector<Operation> studentOperations()
+{
+    return {startUp(false),
+            startUp(true),
+            openStudentDetails(),
+            step("Next", "NextButton", +1),
+            step("Prev", "PrevButton", -1),
+            fieldSave(),
+            find(),
+            newStudent(),
+            storeStudent(),
+            deleteStudent(),
+            billingDetails(),
+            studentsAtAGlance()};
+}
+
+} // namespace velmora::bench
