@@ -15,8 +15,8 @@ public:
     int quits = 0;
 
     void message(const QString &text) override { messages << text; }
-    QString saveFile(const QString &) override { return QString(); }
-    QString openFile(const QString &) override { return QString(); }
+    QString saveFile(const QString &, const QString &) override { return QString(); }
+    QString openFile(const QString &, const QString &) override { return QString(); }
     bool choosePrinter(QPrinter &) override { return false; }
     void openAddress(const QString &) override {}
     void beep() override {}

@@ -41,6 +41,14 @@ CREATE INDEX IF NOT EXISTS AttendanceDB_ClientID ON AttendanceDB (ClientID);
 CREATE INDEX IF NOT EXISTS InvoiceDB_ClientID ON InvoiceDB (ClientID);
 CREATE INDEX IF NOT EXISTS InvoiceDB_RefID ON InvoiceDB (RefID);
 CREATE INDEX IF NOT EXISTS DiaryDB_Date ON DiaryDB (Date COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS AttendanceDB_RefID ON AttendanceDB (RefID);
+-- The students in last-name order, and the highest numbers of the keys.
+CREATE INDEX IF NOT EXISTS ClientDB_LastName ON ClientDB (LastName);
+CREATE INDEX IF NOT EXISTS ClientDB_ClientNumber ON ClientDB (CAST(ClientID AS INTEGER));
+CREATE INDEX IF NOT EXISTS InvoiceDB_ClientNumber ON InvoiceDB (CAST(ClientID AS INTEGER));
+CREATE INDEX IF NOT EXISTS AttendanceDB_ClientNumber ON AttendanceDB (CAST(ClientID AS INTEGER));
+CREATE INDEX IF NOT EXISTS InvoiceDB_RefNumber ON InvoiceDB (CAST(RefID AS INTEGER));
+CREATE INDEX IF NOT EXISTS AttendanceDB_RefNumber ON AttendanceDB (CAST(RefID AS INTEGER));
 
 -- The single heading row; the launch counter starts empty.
 INSERT INTO HeadingDB (Name, Address, Phone, counter) VALUES ('', '', '', '');

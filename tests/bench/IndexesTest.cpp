@@ -3,6 +3,9 @@
 #include "ProgramFixture.h"
 
 #include "shell/App.h"
+#include "shell/DatabaseFile.h"
+
+#include <QRegularExpression>
 
 #include <map>
 
@@ -88,6 +91,7 @@ TEST_F(IndexesTest, StartUpMakesTheIndexesAFileLacksAndChangesNoData)
 
         closeAllWindows();
         Vlrdatabase5.reset();
+        releaseDatabaseLock();
     }
 }
 
@@ -111,28 +115,36 @@ TEST_F(IndexesTest, EveryLookupByKeySearchesItsIndex)
         {"Select rowid, * From InvoiceDB WHERE RefID = ?", "InvoiceDB_RefID"},
         // Diary dates are matched in any letter case.
         {"Select rowid, * From DiaryDB WHERE Date = ? COLLATE NOCASE", "DiaryDB_Date"},
+        {"Select rowid, * From AttendanceDB WHERE RefID = ?", "AttendanceDB_RefID"},
+        // The student list's order and the highest numbers of the keys.
+        {"Select LastName, ClientID From ClientDB ORDER by LastName", "ClientDB_LastName"},
+        {"SELECT MAX(CAST(\"ClientID\" AS INTEGER)) FROM \"ClientDB\"", "ClientDB_ClientNumber"},
+        {"SELECT MAX(CAST(\"ClientID\" AS INTEGER)) FROM \"InvoiceDB\"", "InvoiceDB_ClientNumber"},
+        {"SELECT MAX(CAST(\"ClientID\" AS INTEGER)) FROM \"AttendanceDB\"", "AttendanceDB_ClientNumber"},
+        {"SELECT MAX(CAST(\"RefID\" AS INTEGER)) FROM \"InvoiceDB\"", "InvoiceDB_RefNumber"},
+        {"SELECT MAX(CAST(\"RefID\" AS INTEGER)) FROM \"AttendanceDB\"", "AttendanceDB_RefNumber"},
     };
     for (const Lookup &lookup : lookups) {
         QString plan;
         for (const QStringList &step : file().rows(QStringLiteral("EXPLAIN QUERY PLAN ") + lookup.statement))
             plan += step.value(3) + "; ";
-        EXPECT_TRUE(plan.contains(QStringLiteral("INDEX %1 ").arg(lookup.index)))
+        EXPECT_TRUE(plan.contains(QRegularExpression(QStringLiteral("INDEX %1\\b").arg(lookup.index))))
             << lookup.statement << " runs as: " << plan.toStdString();
     }
 }
 
-// An index that cannot be made (here its table is missing) leaves the start
-// and the other indexes alone.
+// An index that cannot be made (here a table of the user's holds its name)
+// leaves the start and the other indexes alone.
 TEST_F(IndexesTest, AnIndexThatCannotBeMadeStopsNeitherTheStartNorTheOthers)
 {
     dropIndexes(allIndexNames());
-    file().exec(QStringLiteral("DROP TABLE AttendanceDB;"));
+    file().exec(QStringLiteral("CREATE TABLE AttendanceDB_ClientID (x TEXT);"));
 
     ASSERT_TRUE(startProgram());
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(" / ").toStdString();
     Rows expected;
     for (const QStringList &index : schemaIndexes)
-        if (!index[1].contains(" ON AttendanceDB "))
+        if (index[0] != "AttendanceDB_ClientID")
             expected.push_back(index);
     EXPECT_EQ(indexes(), expected);
 }
