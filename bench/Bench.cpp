@@ -21,6 +21,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Screen.h"
 #include "shell/App.h"
+#include "shell/DatabaseFile.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -504,6 +505,7 @@ int run(const QStringList &arguments)
         }
         closeWindowsBut({});
         Vlrdatabase5.reset();
+        releaseDatabaseLock();
         ProgramFolder::setPath(QString());
     }
 

@@ -1,5 +1,7 @@
 #include "SqlFile.h"
 
+#include "platform/Database.h"
+
 #include <sqlite3.h>
 
 #include <QRegularExpression>
@@ -40,6 +42,9 @@ SqlFile::SqlFile(const QString &path)
     }
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, 2000);
+    // The program's own SQL functions, so its statements run here as they are.
+    if (!addProgramFunctions(m_db))
+        fail("add the program's functions");
 }
 
 SqlFile::~SqlFile()

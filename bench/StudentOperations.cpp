@@ -5,6 +5,7 @@
 
 #include "shell/Agreement.h"
 #include "shell/App.h"
+#include "shell/DatabaseFile.h"
 #include "shell/Dialog1.h"
 #include "shell/Indexes.h"
 #include "students/BillingDetails.h"
@@ -16,7 +17,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <memory>
@@ -25,19 +26,18 @@ namespace velmora::bench {
 
 namespace {
 
-const QString kList = QStringLiteral("Select * From ClientDB ORDER by LastName");
+const QString kList = QStringLiteral(
+    "Select LastName, FirstName, ClientID, Clinxtr1, Clinxtr2, Clinxt3, appnt From ClientDB ORDER by LastName");
 const QString kOne = QStringLiteral("Select * From ClientDB WHERE ClientID = ?");
-const QString kOneForEdit = QStringLiteral("Select rowid, * From ClientDB WHERE ClientID = ?");
-const QString kFind = QStringLiteral("Select ClientID From ClientDB WHERE LastName LIKE ? ESCAPE '\\'");
-const QString kNextId = QStringLiteral("SELECT MAX(n) FROM ("
-                                       " SELECT CAST(ClientID AS INTEGER) AS n FROM ClientDB"
-                                       " UNION ALL SELECT CAST(ClientID AS INTEGER) FROM InvoiceDB"
-                                       " UNION ALL SELECT CAST(ClientID AS INTEGER) FROM AttendanceDB)");
-const QString kHeading = QStringLiteral("Select rowid, * from HeadingDB");
+const QString kOneForEdit = editableSelect(QStringLiteral("* From ClientDB WHERE ClientID = ?"));
+const QString kFind = QStringLiteral("Select ClientID From ClientDB WHERE velmora_startswith(LastName, ?)");
+// The highest number is asked of each table that carries one.
+const QString kNextIdOf = QStringLiteral("SELECT MAX(CAST(\"ClientID\" AS INTEGER)) FROM \"%1\"");
+const QString kHeading = editableSelect(QStringLiteral("* from HeadingDB"));
 const QString kWriteColumn = QStringLiteral("UPDATE \"ClientDB\" SET \"%1\" = ? WHERE rowid = ?");
 const QString kStoreStudent = QStringLiteral(
-    "INSERT INTO \"ClientDB\" (\"ClientID\", \"FirstName\", \"LastName\", \"StreetName\", \"Suburb\", \"City\","
-    " \"EMail\", \"Fax\", \"Zip\", \"PhoneHome\", \"PhoneWork\", \"DOB\", \"Comments\", \"appnt\")"
+    "INSERT INTO \"ClientDB\" (\"FirstName\", \"LastName\", \"StreetName\", \"ClientID\", \"Suburb\", \"Zip\","
+    " \"City\", \"EMail\", \"Fax\", \"PhoneHome\", \"PhoneWork\", \"DOB\", \"Comments\", \"appnt\")"
     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
 // ---- The program's windows ----
@@ -64,6 +64,7 @@ void ensureFrontPage()
         return;
     closeWindowsBut({});
     Vlrdatabase5.reset();
+    releaseDatabaseLock();
     if (!startProgram())
         throw StepFailed(QStringLiteral("the program did not start"));
     click(control<QPushButton>(mustBeOpen(Agreement::ifOpen(), "conditions of use"), "PushButton1"));
@@ -187,6 +188,7 @@ Operation startUp(bool unindexed)
         [state, unindexed, unindex](Run &run) {
             closeWindowsBut({});
             Vlrdatabase5.reset();
+            releaseDatabaseLock();
             forgetPictures();
             state->counter = run.studio.sql().value(QStringLiteral("SELECT counter FROM HeadingDB"));
             state->indexes = indexNames(run.studio);
@@ -343,7 +345,7 @@ Operation find()
         },
         [](Run &run) {
             const QString name = pick(run, 1).student.lastName;
-            return std::vector<Sql>{{kFind, {name + '%'}}, {kOne, {firstStartingWith(run.studio, name)}}};
+            return std::vector<Sql>{{kFind, {name}}, {kOne, {firstStartingWith(run.studio, name)}}};
         },
     };
 }
@@ -367,7 +369,10 @@ Operation newStudent()
             return QString();
         },
         [](Run &run) {
-            return std::vector<Sql>{{kOne, {pick(run).student.id}}, {kNextId}};
+            return std::vector<Sql>{{kOne, {pick(run).student.id}},
+                                    {kNextIdOf.arg(QStringLiteral("ClientDB"))},
+                                    {kNextIdOf.arg(QStringLiteral("InvoiceDB"))},
+                                    {kNextIdOf.arg(QStringLiteral("AttendanceDB"))}};
         },
     };
 }
@@ -396,11 +401,19 @@ Operation storeStudent()
                 QStringLiteral("SELECT LastName, FirstName FROM ClientDB WHERE ClientID = ?"), {state->id});
             if (stored.size() != 1 || stored.front() != QStringList{last, state->first})
                 return QStringLiteral("student %1 was not stored once as %2 %3").arg(state->id, state->first, last);
-            return expectShown(QStringLiteral("after the store"), shownId(hubPage()), run.studio.listOrder().front());
+            // The list selects the student stored, so Next shows the one after it.
+            const std::vector<Student> list = run.studio.listOrder();
+            size_t at = 0;
+            while (at < list.size() && list[at].id != state->id)
+                ++at;
+            if (at == list.size())
+                return QStringLiteral("student %1 is not in the list").arg(state->id);
+            return expectShown(QStringLiteral("after the store"), shownId(hubPage()), list[std::min(at + 1, list.size() - 1)]);
         },
         [last](Run &run) {
             const QString id = nextNumber(run.studio);
-            QStringList values{id, QStringLiteral("Raw %1").arg(run.index + 1), last};
+            // In the order of the page's fields: first name, last name, street, number, ...
+            QStringList values{QStringLiteral("Raw %1").arg(run.index + 1), last, QString(), id};
             while (values.size() < 14)
                 values << QString();
             return std::vector<Sql>{{kOneForEdit, {id}}, {kOne, {id}}, {kStoreStudent, values}, {kList},
@@ -517,17 +530,14 @@ Operation studentsAtAGlance()
         [](Run &) { click(control<QPushButton>(hubPage(), "AtaGlancebttn")); },
         [](Run &run) {
             const SelectionWindow *page = mustBeOpen(SelectionWindow::ifOpen(), "students at a glance");
-            const auto *grid = control<QTableWidget>(page, "SelectionTable");
+            const QAbstractItemModel *grid = control<QTableView>(page, "SelectionTable")->model();
             const int students = run.studio.count(QStringLiteral("ClientDB"));
             if (grid->rowCount() != students)
                 return QStringLiteral("the grid has %1 rows for %2 students").arg(grid->rowCount()).arg(students);
             for (int column = 0; column < grid->columnCount(); ++column) {
-                const QTableWidgetItem *heading = grid->horizontalHeaderItem(column);
-                if (heading && heading->text() == QLatin1String("Client ID")) {
-                    const QTableWidgetItem *first = grid->item(0, column);
-                    return expectShown(QStringLiteral("the grid's first row"), first ? first->text() : QString(),
+                if (grid->headerData(column, Qt::Horizontal).toString() == QLatin1String("Client ID"))
+                    return expectShown(QStringLiteral("the grid's first row"), grid->index(0, column).data().toString(),
                                        run.studio.listOrder().front());
-                }
             }
             return QStringLiteral("the grid has no \"Client ID\" column");
         },

@@ -276,11 +276,16 @@ std::unique_ptr<Database> Database::open(const QString &path, QString *error, co
             return failed(text);
         }
     }
-    if (sqlite3_create_function_v2(db, kStartsWith, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &startsWith,
-                                   nullptr, nullptr, nullptr)
-        != SQLITE_OK)
+    if (!addProgramFunctions(db))
         return failed(QString::fromUtf8(sqlite3_errmsg(db)));
     return std::unique_ptr<Database>(new Database(db, path));
+}
+
+bool addProgramFunctions(sqlite3 *db)
+{
+    return sqlite3_create_function_v2(db, kStartsWith, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &startsWith,
+                                      nullptr, nullptr, nullptr)
+           == SQLITE_OK;
 }
 
 bool Database::isReadOnly() const

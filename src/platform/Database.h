@@ -34,6 +34,10 @@ QString editableSelect(const QString &rest);
 // full length, so a NUL character is a character like any other.
 inline constexpr char kStartsWith[] = "velmora_startswith";
 
+// Adds the program's SQL functions to a connection; every connection of the
+// program's own has them. False when SQLite refused.
+bool addProgramFunctions(sqlite3 *db);
+
 // A record: column names with their texts, for inserting a new row.
 class Record {
 public:

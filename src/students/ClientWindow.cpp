@@ -20,7 +20,7 @@
 #include "students/StudentStore.h"
 #include "ui_ClientWindow.h"
 
-#include <QHeaderView>
+#include <QTableView>
 #include <QLocale>
 #include <QPointer>
 
@@ -70,11 +70,12 @@ ClientWindow::ClientWindow() : m_ui(std::make_unique<Ui::ClientWindowForm>())
     // The date label shows the day the page was opened on.
     m_ui->StaticText21->setText(QLocale().toString(Clock::current().today(), QLocale::LongFormat));
 
-    QTableWidget *list = m_ui->SelectionTable;
-    list->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    QTableView *list = m_ui->SelectionTable;
+    m_students = new StudentListModel(list);
+    showStudentList(list, m_students);
     list->setShowGrid(true);
     list->hide();
-    connect(list, &QTableWidget::itemSelectionChanged, this, &ClientWindow::SelectionTable_Change);
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ClientWindow::SelectionTable_Change);
 
     // The student's fields in the order they load. The number is the key and
     // the appointment the diary's to write: neither is written from here.
@@ -131,15 +132,16 @@ void ClientWindow::wireButton(QAbstractButton *button, Handler action)
 
 void ClientWindow::Event_Open()
 {
-    setUpStudentColumns(m_ui->SelectionTable);
     fillList();
-    if (m_ui->SelectionTable->rowCount() > 0)
+    if (listCount() > 0)
         setListIndex(0);
 }
 
 void ClientWindow::fillList()
 {
-    fillStudentList(m_ui->SelectionTable);
+    // Read again, the list selects no row.
+    const QSignalBlocker quiet(m_ui->SelectionTable->selectionModel());
+    m_students->refill();
 }
 
 int ClientWindow::listIndex() const
@@ -150,17 +152,18 @@ int ClientWindow::listIndex() const
 
 void ClientWindow::setListIndex(int row)
 {
-    QTableWidget *list = m_ui->SelectionTable;
-    {
-        const QSignalBlocker quiet(list);
-        if (row >= 0 && row < list->rowCount()) {
-            list->selectRow(row);
-        } else {
-            list->clearSelection();
-            list->setCurrentItem(nullptr);
-        }
-    }
+    selectRowQuietly(row);
     SelectionTable_Change();
+}
+
+void ClientWindow::selectRowQuietly(int row)
+{
+    QTableView *list = m_ui->SelectionTable;
+    const QSignalBlocker quiet(list->selectionModel());
+    if (row >= 0 && row < listCount())
+        list->selectRow(row);
+    else
+        list->selectionModel()->clear();
 }
 
 void ClientWindow::SelectionTable_Change()
@@ -168,8 +171,7 @@ void ClientWindow::SelectionTable_Change()
     const int row = listIndex();
     if (row < 0)
         return;
-    const QTableWidgetItem *id = m_ui->SelectionTable->item(row, kStudentIdColumn);
-    loadStudent(id ? id->text() : QString());
+    loadStudent(m_students->clientIdAt(row));
 }
 
 void ClientWindow::loadStudent(const QString &clientId)
@@ -186,12 +188,9 @@ void ClientWindow::loadStudent(const QString &clientId)
 
 void ClientWindow::selectQuietly(const QString &clientId)
 {
-    QTableWidget *list = m_ui->SelectionTable;
-    const int row = studentRow(list, clientId);
-    if (row < 0)
-        return;
-    const QSignalBlocker quiet(list);
-    list->selectRow(row);
+    const int row = m_students->rowOf(clientId);
+    if (row >= 0)
+        selectRowQuietly(row);
 }
 
 // ---- What the other pages ask of the shown student ----
@@ -213,14 +212,14 @@ QString ClientWindow::lastName() const
 
 int ClientWindow::listCount() const
 {
-    return m_ui->SelectionTable->rowCount();
+    return m_students->rowCount();
 }
 
 bool ClientWindow::showStudent(const QString &clientId)
 {
     // The list may stand in another order than the asking page's (a sorted
     // grid, a name changed since the list was read): the number finds the row.
-    const int row = studentRow(m_ui->SelectionTable, clientId);
+    const int row = m_students->rowOf(clientId);
     if (row < 0)
         return false;
     setListIndex(row);
@@ -242,7 +241,7 @@ bool ClientWindow::SaveClientDatabase()
     // An edit whose write failed is written now, or the page stays on it.
     if (!m_watcher.saveUnsaved())
         return false;
-    if (m_ui->SelectionTable->rowCount() == 0) {
+    if (listCount() == 0) {
         const QString first = StudentStore::nextClientID();
         m_ui->IDField->setText(first.isEmpty() ? QStringLiteral("500") : first);
     }
@@ -411,7 +410,7 @@ void ClientWindow::NextButton_Action()
     if (!SaveClientDatabase())
         return;
     const int row = listIndex();
-    const int count = m_ui->SelectionTable->rowCount();
+    const int count = listCount();
     if (row < 0) {
         if (count > 0)
             setListIndex(0);

@@ -9,6 +9,7 @@
 #include "platform/FieldWatcher.h"
 #include "platform/Window.h"
 #include "students/ShownStudent.h"
+#include "students/StudentList.h"
 
 #include <memory>
 
@@ -116,6 +117,7 @@ private:
     using Handler = void (ClientWindow::*)();
 
     void fillList();
+    void selectRowQuietly(int row);
     void loadStudent(const QString &clientId);
     // Selects the list's row of that student without loading it again.
     void selectQuietly(const QString &clientId);
@@ -136,6 +138,7 @@ private:
 
     std::unique_ptr<Ui::ClientWindowForm> m_ui;
     FieldMap m_fields;
+    StudentListModel *m_students = nullptr; // owned by the hidden list
     // Last, so it is gone before the fields are taken down.
     FieldWatcher m_watcher{TextChanged};
 };

@@ -8,6 +8,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QTableView>
 
 namespace velmora {
 
@@ -22,7 +23,9 @@ SelectionWindow::SelectionWindow() : m_ui(std::make_unique<Ui::SelectionWindowFo
            .modal = true,
            .extraButtons = Qt::WindowMaximizeButtonHint});
 
-    QTableWidget *grid = m_ui->SelectionTable;
+    QTableView *grid = m_ui->SelectionTable;
+    m_students = new StudentListModel(grid);
+    showStudentList(grid, m_students);
     grid->verticalHeader()->hide();
     QHeaderView *headings = grid->horizontalHeader();
     headings->setSectionResizeMode(QHeaderView::Interactive);
@@ -50,7 +53,6 @@ SelectionWindow::~SelectionWindow()
 
 void SelectionWindow::Event_Open()
 {
-    setUpStudentColumns(m_ui->SelectionTable);
     // Tab moves on to the next control, not from cell to cell (which would
     // also move the selection and so change the student a pick shows).
     m_ui->SelectionTable->setTabKeyNavigation(false);
@@ -60,7 +62,7 @@ void SelectionWindow::Event_Open()
     headings.setPointSize(10);
     m_ui->SelectionTable->horizontalHeader()->setFont(headings);
     // A table that cannot be read leaves the grid empty; the page opens all the same.
-    fillStudentList(m_ui->SelectionTable);
+    m_students->refill();
 }
 
 void SelectionWindow::Event_Close()
@@ -87,7 +89,7 @@ void SelectionWindow::sortByHeading(int column)
     m_sortColumn = column;
     m_sortOrder = order;
     m_ui->SelectionTable->horizontalHeader()->setSortIndicator(column, order);
-    m_ui->SelectionTable->sortItems(column, order);
+    m_students->sort(column, order);
 }
 
 // ---- The selected row ----
@@ -100,19 +102,18 @@ int SelectionWindow::listIndex() const
 
 void SelectionWindow::setListIndex(int row)
 {
-    QTableWidget *grid = m_ui->SelectionTable;
-    if (row >= 0 && row < grid->rowCount()) {
+    QTableView *grid = m_ui->SelectionTable;
+    if (row >= 0 && row < m_students->rowCount()) {
         grid->selectRow(row);
-        grid->scrollToItem(grid->item(row, 0));
+        grid->scrollTo(m_students->index(row, 0));
     } else {
-        grid->clearSelection();
-        grid->setCurrentItem(nullptr);
+        grid->selectionModel()->clear();
     }
 }
 
 void SelectionWindow::PrevButton_Action()
 {
-    if (m_ui->SelectionTable->rowCount() == 0) {
+    if (m_students->rowCount() == 0) {
         Dialogs::current().beep();
         return;
     }
@@ -124,19 +125,19 @@ void SelectionWindow::PrevButton_Action()
 void SelectionWindow::NextButton_Action()
 {
     const int row = listIndex();
-    if (row < m_ui->SelectionTable->rowCount() - 1)
+    if (row < m_students->rowCount() - 1)
         setListIndex(row + 1); // with none selected, the first row
 }
 
 void SelectionWindow::TopButton1_Action()
 {
-    if (m_ui->SelectionTable->rowCount() > 0)
+    if (m_students->rowCount() > 0)
         setListIndex(0);
 }
 
 void SelectionWindow::BottomButton1_Action()
 {
-    setListIndex(m_ui->SelectionTable->rowCount() - 1);
+    setListIndex(m_students->rowCount() - 1);
 }
 
 void SelectionWindow::CloseButton4_Action()
@@ -163,8 +164,7 @@ void SelectionWindow::pickSelectedStudent()
         SelectionErrorDialog::open(CallerAttendance); // a list with no row selected
         return;
     }
-    const QTableWidgetItem *cell = m_ui->SelectionTable->item(row, kStudentIdColumn);
-    const QString clientId = cell ? cell->text() : QString();
+    const QString clientId = m_students->clientIdAt(row);
 
     // The hub's list may stand in another order (the grid was sorted, or a
     // name changed since that list was read): the number finds the student.

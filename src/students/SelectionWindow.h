@@ -3,6 +3,7 @@
 // column; picking a row shows that student on the Student Details page.
 
 #include "platform/Window.h"
+#include "students/StudentList.h"
 
 #include <memory>
 
@@ -43,6 +44,7 @@ private:
     void sortByHeading(int column);
 
     std::unique_ptr<Ui::SelectionWindowForm> m_ui;
+    StudentListModel *m_students = nullptr; // owned by the grid
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };

@@ -16,9 +16,12 @@ const QString kLedgerOf = QStringLiteral("DELETE FROM AttendanceDB WHERE ClientI
 
 } // namespace
 
-QString listStatement()
+std::optional<RecordSet> readList()
 {
-    return QStringLiteral("Select * From ClientDB ORDER by LastName");
+    if (!Vlrdatabase5)
+        return std::nullopt;
+    return Vlrdatabase5->select(QStringLiteral(
+        "Select LastName, FirstName, ClientID, Clinxtr1, Clinxtr2, Clinxt3, appnt From ClientDB ORDER by LastName"));
 }
 
 std::optional<RecordSet> read(const QString &clientId)

@@ -10,9 +10,12 @@
 
 namespace velmora::StudentStore {
 
-// The statement every list of students is read with: last-name order, so a
-// row number names the same student in every list read from one state.
-QString listStatement();
+// Every student in last-name order, one row a student with the listed
+// columns: LastName, FirstName, ClientID, the balance, the lessons left, the
+// rate and the appointment. The one statement every list of students is read
+// with, so a row number names the same student in every list read from one
+// state. Nothing when the table cannot be read.
+std::optional<RecordSet> readList();
 
 // The student with that number: a record set on its row, or an empty set
 // when no row carries the number; nothing when the table cannot be read.

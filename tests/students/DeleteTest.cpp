@@ -62,7 +62,7 @@ TEST_F(DeleteTest, YesRemovesTheStudentAndTheLedgerRowsKeepsTheInvoicesAndShowsT
     ClientWindow *hub = ClientWindow::ifOpen();
     ASSERT_NE(hub, nullptr);
     EXPECT_TRUE(hub->isVisible());
-    EXPECT_EQ(control<QTableWidget>(hub, "SelectionTable")->rowCount(), 2);
+    EXPECT_EQ(rowCount(control<QTableView>(hub, "SelectionTable")), 2);
     EXPECT_EQ(hub->listIndex(), 1);
     EXPECT_EQ(shownId(), "502");
     EXPECT_EQ(onHub<QLineEdit>("LastNameField")->text(), "Zolman");
@@ -117,7 +117,7 @@ TEST_F(DeleteTest, DeletingTheOnlyStudentLeavesTheNextNumberShown)
         ASSERT_NE(DeleteClientDialog::ifOpen(), nullptr) << c.name;
         press(control<QPushButton>(DeleteClientDialog::ifOpen(), "YesButton"));
         EXPECT_EQ(count("ClientDB"), 0) << c.name;
-        EXPECT_EQ(onHub<QTableWidget>("SelectionTable")->rowCount(), 0) << c.name;
+        EXPECT_EQ(rowCount(onHub<QTableView>("SelectionTable")), 0) << c.name;
         EXPECT_TRUE(onHub<QLineEdit>("LastNameField")->text().isEmpty()) << c.name;
         EXPECT_EQ(shownId(), c.shown) << c.name;
     }

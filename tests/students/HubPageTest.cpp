@@ -29,8 +29,8 @@ TEST_F(HubPageTest, FrontPageOpensItEmptyWhenThereAreNoStudents)
     // Its 758 by 584 content centred on the 1024 by 768 screen, 10 below the middle.
     EXPECT_EQ(hub->y(), 102);
     EXPECT_EQ(hub->x(), 133);
-    EXPECT_EQ(control<QTableWidget>(hub, "SelectionTable")->rowCount(), 0);
-    EXPECT_FALSE(control<QTableWidget>(hub, "SelectionTable")->isVisible());
+    EXPECT_EQ(rowCount(control<QTableView>(hub, "SelectionTable")), 0);
+    EXPECT_FALSE(control<QTableView>(hub, "SelectionTable")->isVisible());
     EXPECT_EQ(hub->listIndex(), -1);
     for (QLineEdit *line : hub->findChildren<QLineEdit *>())
         EXPECT_TRUE(line->text().isEmpty()) << line->objectName().toStdString();
@@ -48,7 +48,7 @@ TEST_F(HubPageTest, ShowsTheFirstStudentByLastNameWithEveryField)
     addStudent("502", "Miller");
     openHub();
 
-    EXPECT_EQ(onHub<QTableWidget>("SelectionTable")->rowCount(), 3);
+    EXPECT_EQ(rowCount(onHub<QTableView>("SelectionTable")), 3);
     EXPECT_EQ(ClientWindow::ifOpen()->listIndex(), 0);
     const std::pair<const char *, const char *> shown[] = {
         {"LastNameField", "Adams"},       {"FirstNameField", "Bea"},        {"IDField", "501"},
@@ -63,7 +63,7 @@ TEST_F(HubPageTest, ShowsTheFirstStudentByLastNameWithEveryField)
     // The hidden list carries the ledger figures and the appointment.
     QStringList cells;
     for (int column = 0; column < 7; ++column)
-        cells << onHub<QTableWidget>("SelectionTable")->item(0, column)->text();
+        cells << cellText(onHub<QTableView>("SelectionTable"), 0, column);
     EXPECT_EQ(cells, (QStringList{"Adams", "Bea", "501", "12.5", "2", "30", "4-Jan-2010"}));
     // Showing a student is not an edit.
     EXPECT_FALSE(ClientWindow::ifOpen()->TextChanged);
@@ -203,7 +203,7 @@ TEST_F(HubPageTest, NewStudentIsStoredWithEveryFieldAndTheListIsReadAgain)
                                    "9001", "3-Mar-2009", "Violin", ""}));
     // The list was read again with the new student selected, so "Next" went
     // on from Brown to the student after him by last name.
-    EXPECT_EQ(onHub<QTableWidget>("SelectionTable")->rowCount(), 2);
+    EXPECT_EQ(rowCount(onHub<QTableView>("SelectionTable")), 2);
     EXPECT_EQ(shownId(), "500");
     EXPECT_EQ(onHub<QLineEdit>("LastNameField")->text(), "Miller");
 }

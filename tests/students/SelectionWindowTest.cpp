@@ -42,20 +42,20 @@ protected:
         return grid;
     }
 
-    static QTableWidget *table() { return control<QTableWidget>(SelectionWindow::ifOpen(), "SelectionTable"); }
+    static QTableView *table() { return control<QTableView>(SelectionWindow::ifOpen(), "SelectionTable"); }
 
     static QStringList column(int index)
     {
         QStringList cells;
-        for (int row = 0; row < table()->rowCount(); ++row)
-            cells << table()->item(row, index)->text();
+        for (int row = 0; row < rowCount(table()); ++row)
+            cells << cellText(table(), row, index);
         return cells;
     }
 
     static void clickRow(int row)
     {
         QTest::mouseClick(table()->viewport(), Qt::LeftButton, {},
-                          table()->visualItemRect(table()->item(row, 0)).center());
+                          table()->visualRect(table()->model()->index(row, 0)).center());
         settle();
     }
 
@@ -96,8 +96,8 @@ TEST_F(SelectionTest, ListsEveryStudentInLastNameOrderWithTheFirstRowSelected)
     EXPECT_EQ(grid->x(), 226);
     EXPECT_EQ(grid->windowModality(), Qt::ApplicationModal);
     QStringList headings;
-    for (int i = 0; i < table()->columnCount(); ++i)
-        headings << table()->horizontalHeaderItem(i)->text();
+    for (int i = 0; i < table()->model()->columnCount(); ++i)
+        headings << table()->model()->headerData(i, Qt::Horizontal).toString();
     EXPECT_EQ(headings, (QStringList{"Last Name", "First Name", "Client ID", "Balance", "Lessons", "Rate",
                                      "Appointment"}));
     EXPECT_EQ(column(0), (QStringList{"Adams", "Miller", "Zolman"}));
@@ -105,8 +105,8 @@ TEST_F(SelectionTest, ListsEveryStudentInLastNameOrderWithTheFirstRowSelected)
     const QStringList adams = {"Adams", "Carl", "501", "-40", "-1.5", "30", ""};
     const QStringList zolman = {"Zolman", "Anna", "500", "", "", "", "4-Jan-2010"};
     for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(table()->item(0, i)->text(), adams[i]) << i;
-        EXPECT_EQ(table()->item(2, i)->text(), zolman[i]) << i;
+        EXPECT_EQ(cellText(table(), 0, i), adams[i]) << i;
+        EXPECT_EQ(cellText(table(), 2, i), zolman[i]) << i;
     }
     EXPECT_EQ(grid->listIndex(), 0);
     // Only highlighted: the hub still shows its student, and stays open behind.
@@ -128,7 +128,7 @@ TEST_F(SelectionTest, PickAfterASortShowsTheStudentOfThePickedRow)
         ASSERT_EQ(column(1), (QStringList{"Anna", "Bea", "Carl"}));
         // Row 0 is Zolman now, Adams in last-name order.
         if (doubleClick) {
-            doubleClickAt(table()->visualItemRect(table()->item(0, 0)).center());
+            doubleClickAt(table()->visualRect(table()->model()->index(0, 0)).center());
         } else {
             clickRow(0);
             press(control<QPushButton>(SelectionWindow::ifOpen(), "PushButton1"));
@@ -298,8 +298,8 @@ TEST_F(SelectionTest, WithNoStudentsTheHubButtonSaysSoThenOpensAnEmptyGrid)
     SelectionWindow *grid = openGrid();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(dialogs.messages, QStringList{kNoLastName});
-    EXPECT_EQ(table()->rowCount(), 0);
-    EXPECT_EQ(table()->columnCount(), 7);
+    EXPECT_EQ(rowCount(table()), 0);
+    EXPECT_EQ(table()->model()->columnCount(), 7);
     EXPECT_EQ(grid->listIndex(), -1);
     EXPECT_EQ(count("ClientDB"), 0);
 }

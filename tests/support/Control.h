@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QPushButton>
 #include <QString>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -23,6 +23,16 @@ T *control(const QObject *window, const QString &name)
     if (!found)
         ADD_FAILURE() << "no control named " << name.toStdString();
     return found;
+}
+
+// The text a list shows in a cell, and its number of rows.
+inline QString cellText(const QTableView *list, int row, int column)
+{
+    return list->model()->index(row, column).data().toString();
+}
+inline int rowCount(const QTableView *list)
+{
+    return list->model()->rowCount();
 }
 
 } // namespace velmora::test
