@@ -263,6 +263,12 @@ bool ClientWindow::SaveClientDatabase()
     if (!dateOfBirthStorable())
         return false;
     if (!StudentStore::insert(m_fields.record())) {
+        if (Vlrdatabase5->isReadOnly()) {
+            // It can never be stored: the user is told, and the page goes on.
+            Dialogs::current().message(
+                QStringLiteral("The database file cannot be changed, so the new student was not kept."));
+            return true;
+        }
         // The page keeps the typed student, so nothing is lost.
         Dialogs::current().message(QStringLiteral("The new student could not be saved to the database."));
         return false;

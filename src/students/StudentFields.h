@@ -11,8 +11,9 @@ namespace velmora {
 // when the field holds an edit not yet kept: a field left unedited writes
 // nothing, so a stored text it cannot show exactly stays as it is. A field
 // whose write failed stays unsaved (the page's next store tries again) and
-// the user is told in one sentence; a number with no row yet (a new student)
-// keeps the text on the page for the student's insert.
+// the user is told in one sentence; on a file that cannot be written at all
+// the user is told and the field shows the stored text again. A number with
+// no row yet (a new student) keeps the text on the page for the insert.
 void keepStudentField(FieldWatcher &watcher, const FieldColumn &entry, const QString &clientId,
                       const QString &value);
 

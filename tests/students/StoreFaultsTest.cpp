@@ -105,5 +105,26 @@ TEST_F(StoreFaultsTest, FieldsLeftUneditedKeepStoredTextTheyCannotShowExactly)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+TEST_F(StoreFaultsTest, OnAFileThatCannotBeWrittenNoChangeLooksKeptAndThePageGoesOn)
+{
+    Database::setReadOnlyForTests(true);
+    openHub();
+    typeOver(onHub<QLineEdit>("CityField"), "Carlton");
+    tabOut(onHub<QLineEdit>("CityField"));
+    EXPECT_EQ(dialogs.messages, QStringList{"The database file cannot be changed, so this change was not kept."});
+    EXPECT_EQ(onHub<QLineEdit>("CityField")->text(), "Kew"); // what the file holds
+    press(onHub<QPushButton>("NextButton"));
+    EXPECT_EQ(shownId(), "501");
+
+    dialogs.messages.clear();
+    press(onHub<QPushButton>("NewClientButton"));
+    typeOver(onHub<QLineEdit>("LastNameField"), "Brown");
+    press(onHub<QPushButton>("PrevButton"));
+    EXPECT_EQ(dialogs.messages, QStringList{"The database file cannot be changed, so the new student was not kept."});
+    EXPECT_EQ(shownId(), "500");
+    EXPECT_EQ(count("ClientDB"), 2);
+    EXPECT_EQ(stored("City", "500"), "Kew");
+}
+
 } // namespace
 } // namespace velmora::test
