@@ -32,13 +32,14 @@ public:
     double Height() const { return m_height; }
 
     // Draws text with its first baseline at y; wrapWidth 0 means no wrapping.
-    // Returns the number of lines drawn.
-    int DrawString(const QString &text, double x, double y, double wrapWidth = 0);
+    // Returns the number of lines drawn. The drawing calls are virtual so a
+    // test surface can record them.
+    virtual int DrawString(const QString &text, double x, double y, double wrapWidth = 0);
     double StringWidth(const QString &text);
     double TextHeight();
-    void DrawLine(double x1, double y1, double x2, double y2);
-    void DrawRect(double x, double y, double width, double height);
-    void FillRect(double x, double y, double width, double height);
+    virtual void DrawLine(double x1, double y1, double x2, double y2);
+    virtual void DrawRect(double x, double y, double width, double height);
+    virtual void FillRect(double x, double y, double width, double height);
     // Ends the page and starts the next; false when the surface cannot.
     virtual bool NextPage() { return false; }
 

@@ -1,5 +1,6 @@
 // The page-graphics surface: the same drawing goes to a PDF file and to a printer.
 #include "ProgramFixture.h"
+#include "RecordingPageGraphics.h"
 
 #include "platform/PageGraphics.h"
 
@@ -99,6 +100,25 @@ TEST_F(PageGraphicsTest, PrinterBackendDrawsTheSamePage)
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().startsWith("%PDF-"));
+}
+
+TEST_F(PageGraphicsTest, TheRecordingSurfaceKeepsEveryCallWithItsSettings)
+{
+    RecordingPageGraphics page;
+    drawSample(page);
+    ASSERT_EQ(page.calls.size(), 4u);
+    const auto *title = page.string("Velmora");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->x, 72);
+    EXPECT_EQ(title->y, 72);
+    EXPECT_EQ(title->size, 14);
+    EXPECT_TRUE(title->bold);
+    EXPECT_EQ(page.strings(), (QStringList{"Velmora", "First line\rSecond line"}));
+    EXPECT_FALSE(page.calls[1].bold);
+    EXPECT_EQ(page.calls[2].kind, RecordingPageGraphics::Kind::Line);
+    EXPECT_EQ(page.calls[3].kind, RecordingPageGraphics::Kind::Rect);
+    EXPECT_EQ(page.calls[3].height, 40);
+    EXPECT_GT(page.StringWidth("Velmora"), 0);
 }
 
 } // namespace
