@@ -4,6 +4,7 @@
 #include "common/Colours.h"
 #include "common/DateText.h"
 #include "help/HelpWindow.h"
+#include "ledger/AttendanceWindow.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -492,6 +493,8 @@ void ClientWindow::CloseButton1_Action()
         return;
     // The invoice list and the ledger page close with the hub, but only
     // where they are open; none is opened just to be closed.
+    if (AttendanceWindow *ledger = AttendanceWindow::ifOpen())
+        ledger->close();
     QPointer<Dialog1> front = Dialog1::ifOpen();
     if (front)
         front->showAgain();
@@ -539,8 +542,15 @@ void ClientWindow::Attenbut_Action()
 {
     if (refuseWithoutStudent())
         return;
-    // The ledger page opens here, before the save; the hub hides after it.
-    SaveClientDatabase();
+    // Stored first, so the ledger takes the number the student is stored under.
+    if (!SaveClientDatabase())
+        return;
+    // An open ledger of another student closes (keeping its figures); the
+    // ledger shown is always the shown student's.
+    if (AttendanceWindow *open = AttendanceWindow::ifOpen(); open && open->clientId() != clientId())
+        open->close();
+    AttendanceWindow::instance()->showInFront();
+    hide();
 }
 
 void ClientWindow::Incomebttn_Action()

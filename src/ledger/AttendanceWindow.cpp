@@ -1,0 +1,295 @@
+#include "ledger/AttendanceWindow.h"
+
+#include "common/Application.h"
+#include "help/HelpWindow.h"
+#include "ledger/LedgerList.h"
+#include "ledger/LedgerMoney.h"
+#include "ledger/NewAttendanceWindow.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "students/DeleteClientDialog.h"
+#include "students/SelectionErrorDialog.h"
+#include "students/ShownStudent.h"
+#include "ui_AttendanceWindow.h"
+
+#include <QPointer>
+
+namespace velmora {
+
+namespace {
+
+// The help area's fill, which the page's heading shares.
+const QColor kLedgerTeal = QColor(0x40, 0x80, 0x80);
+
+void say(const QString &text)
+{
+    Dialogs::current().message(text);
+}
+
+} // namespace
+
+AttendanceWindow::AttendanceWindow() : m_ui(std::make_unique<Ui::AttendanceWindowForm>())
+{
+    m_ui->setupUi(content());
+    // A document window without close box: "Close" is the way out. Its
+    // controls keep their places when it is resized.
+    setUp({.title = QStringLiteral("Payment and Attendance"),
+           .width = 882,
+           .height = 565,
+           .kind = WindowKind::Document,
+           .resizable = true});
+    content()->setMaximumSize(32000, 32000);
+    setFillColour(m_ui->HelpRectangle, kLedgerTeal);
+    // A click on the "Help !" text is a click in the help area.
+    m_ui->StaticText20->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    m_rows = new LedgerListModel(m_ui->DetailsListBox);
+    showLedgerList(m_ui->DetailsListBox, m_rows);
+    connect(m_ui->DetailsListBox, &QAbstractItemView::doubleClicked, this,
+            &AttendanceWindow::DetailsListBox_DoubleClick);
+
+    const std::pair<QPushButton *, void (AttendanceWindow::*)()> buttons[] = {
+        {m_ui->TopButton, &AttendanceWindow::TopButton_Action},
+        {m_ui->BottomButton, &AttendanceWindow::BottomButton_Action},
+        {m_ui->PrevButton, &AttendanceWindow::PrevButton_Action},
+        {m_ui->NextButton, &AttendanceWindow::NextButton_Action},
+        {m_ui->DeleteEntryButton, &AttendanceWindow::DeleteEntryButton_Action},
+        {m_ui->NewEntryButton11, &AttendanceWindow::NewEntryButton11_Action},
+        {m_ui->ViewRecord11, &AttendanceWindow::ViewRecord11_Action},
+        {m_ui->PushButton5, &AttendanceWindow::PushButton5_Action},
+        {m_ui->CloseButton2, &AttendanceWindow::CloseButton2_Action},
+    };
+    for (const auto &[button, action] : buttons)
+        connect(button, &QPushButton::clicked, this, action);
+    connect(m_ui->PushButton3, &QPushButton::clicked, this, [this] { PushButton3_Action(); });
+    setDefaultButton(m_ui->NewEntryButton11);
+}
+
+AttendanceWindow::~AttendanceWindow() = default;
+
+// ---- Opening ----
+
+void AttendanceWindow::Event_Open()
+{
+    // The page belongs to the student shown now, whoever the hub shows later.
+    const ShownStudent &student = shownStudent();
+    m_clientId = student.clientId();
+    m_ui->ClientNameLabel->setText(student.firstName() + QLatin1Char(' ') + student.lastName());
+
+    auto rows = LedgerStore::rowsOf(m_clientId);
+    if (rows)
+        showRows(std::move(*rows), QString());
+    else
+        say(QStringLiteral("The student's ledger could not be read from the database."));
+
+    // The figures last kept, as they were kept; the totals wait for a recalculation.
+    if (auto figures = LedgerStore::storedFigures(m_clientId)) {
+        m_ui->unitprice->setText(figures->price);
+        m_ui->Balancefld->setText(figures->balance);
+        m_ui->apointleftfld->setText(figures->lessonsLeft);
+    }
+    m_ui->DetailsListBox->setFocus();
+}
+
+QString AttendanceWindow::studentName() const
+{
+    return m_ui->ClientNameLabel->text();
+}
+
+// ---- The list ----
+
+void AttendanceWindow::showRows(std::vector<LedgerStore::Row> rows, const QString &keepSelected)
+{
+    m_rows->setRows(std::move(rows));
+    const int kept = keepSelected.isEmpty() ? -1 : m_rows->rowOf(keepSelected);
+    setListIndex(kept >= 0 ? kept : listCount() - 1);
+}
+
+bool AttendanceWindow::reloadRows()
+{
+    auto rows = LedgerStore::rowsOf(m_clientId);
+    if (!rows) {
+        say(QStringLiteral("The student's ledger could not be read from the database."));
+        return false;
+    }
+    const int selected = listIndex();
+    showRows(std::move(*rows), selected >= 0 ? m_rows->row(selected).refId : QString());
+    return true;
+}
+
+int AttendanceWindow::listIndex() const
+{
+    const QModelIndexList rows = m_ui->DetailsListBox->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void AttendanceWindow::setListIndex(int row)
+{
+    QTableView *list = m_ui->DetailsListBox;
+    if (row >= 0 && row < listCount()) {
+        list->selectRow(row);
+        list->scrollTo(m_rows->index(row, 0));
+    } else {
+        list->selectionModel()->clear();
+    }
+}
+
+int AttendanceWindow::listCount() const
+{
+    return m_rows->rowCount();
+}
+
+int AttendanceWindow::rowOf(const QString &refId) const
+{
+    return m_rows->rowOf(refId);
+}
+
+// ---- Totals and balance ----
+
+bool AttendanceWindow::PushButton3_Action()
+{
+    // The stored rows at this moment count, payments copied in by the
+    // invoice pages since the page opened among them; the list shows them too.
+    if (!reloadRows())
+        return false;
+    qint64 credit = 0;
+    qint64 debit = 0;
+    for (int row = 0; row < listCount(); ++row) {
+        credit += ledger::cents(m_rows->row(row).credit);
+        debit += ledger::cents(m_rows->row(row).debit);
+    }
+    const qint64 balance = credit - debit;
+    m_ui->CreditTotfld->setText(ledger::totalText(credit));
+    m_ui->DebitTotfld->setText(ledger::totalText(debit));
+    m_ui->Balancefld->setText(ledger::plainText(balance));
+    m_ui->apointleftfld->setText(ledger::lessonsText(balance, m_ui->unitprice->text()));
+    m_rows->setBalance(listIndex(), m_ui->Balancefld->text());
+
+    const LedgerStore::Figures figures{m_ui->Balancefld->text(), m_ui->apointleftfld->text(),
+                                       m_ui->unitprice->text()};
+    if (LedgerStore::storeFigures(m_clientId, figures) == LedgerStore::Write::Failed) {
+        say(QStringLiteral("The balance could not be saved to the database; the page keeps the figures."));
+        return false;
+    }
+    return true;
+}
+
+void AttendanceWindow::CloseButton2_Action()
+{
+    // A figure that could not be kept keeps the page open, with what was typed.
+    if (!PushButton3_Action())
+        return;
+    m_figuresKept = true;
+    ShownStudent &hub = shownStudent();
+    hub.present();
+    close();
+    hub.refresh();
+}
+
+void AttendanceWindow::Event_Close()
+{
+    // However the page closes (another page's button, the quit), the lesson
+    // price typed and the figures of the rows stored now are kept.
+    if (!m_figuresKept && Vlrdatabase5)
+        PushButton3_Action();
+    if (ShownStudent *hub = shownStudentIfOpen())
+        hub->refresh();
+}
+
+// ---- Moving the selection ----
+
+void AttendanceWindow::TopButton_Action()
+{
+    if (listCount() > 0)
+        setListIndex(0);
+}
+
+void AttendanceWindow::BottomButton_Action()
+{
+    setListIndex(listCount() - 1);
+}
+
+void AttendanceWindow::PrevButton_Action()
+{
+    const int row = listIndex();
+    if (row > 0)
+        setListIndex(row - 1);
+}
+
+void AttendanceWindow::NextButton_Action()
+{
+    const int row = listIndex();
+    if (row < listCount() - 1)
+        setListIndex(row + 1);
+}
+
+// ---- Row commands ----
+
+void AttendanceWindow::DeleteEntryButton_Action()
+{
+    const int row = listIndex();
+    if (row < 0) {
+        SelectionErrorDialog::open(CallerStudentDetails);
+        return;
+    }
+    DeleteClientDialog::open(CallerStudentDetails, m_rows->row(row).refId, &AttendanceWindow::removeEntry);
+}
+
+void AttendanceWindow::removeEntry(const QString &refId)
+{
+    // The list loses the row only once the file has lost it.
+    if (!LedgerStore::remove(refId)) {
+        say(QStringLiteral("The entry could not be deleted from the database, so it was kept."));
+        return;
+    }
+    Vlrdatabase5->commit();
+    if (AttendanceWindow *page = ifOpen()) {
+        page->m_rows->removeRow(page->rowOf(refId));
+        page->m_ui->DetailsListBox->viewport()->update();
+    }
+}
+
+void AttendanceWindow::NewEntryButton11_Action()
+{
+    NewAttendanceWindow::openNew();
+}
+
+void AttendanceWindow::ViewRecord11_Action()
+{
+    openEditor();
+}
+
+void AttendanceWindow::DetailsListBox_DoubleClick()
+{
+    openEditor();
+}
+
+void AttendanceWindow::openEditor()
+{
+    const int row = listIndex();
+    if (row < 0) {
+        SelectionErrorDialog::open(CallerStudentDetails);
+        return;
+    }
+    NewAttendanceWindow::openEdit(m_rows->row(row));
+}
+
+void AttendanceWindow::PushButton5_Action()
+{
+    // The invoice list opens here; until it is built the button keeps the
+    // page's figures, as leaving the page would.
+    PushButton3_Action();
+}
+
+// ---- Window events ----
+
+bool AttendanceWindow::Event_MouseDown(int x, int y)
+{
+    if (strictlyInside(m_ui->HelpRectangle->geometry(), x, y)) {
+        App().CallerWIndow = CallerAttendance;
+        showHelpWindow();
+    }
+    return false;
+}
+
+} // namespace velmora

@@ -1,0 +1,78 @@
+#pragma once
+// The ledger page, "Payment and Attendance": the ledger rows of one student,
+// the student the Student Details page showed when the page opened, with the
+// credit and debit totals, the balance and the lessons the balance pays for
+// at the lesson price. The balance, the lessons left and the price are kept
+// in the student's row, where the student lists show them.
+
+#include "ledger/LedgerStore.h"
+#include "platform/Window.h"
+
+#include <memory>
+
+namespace Ui {
+class AttendanceWindowForm;
+}
+
+namespace velmora {
+
+class LedgerListModel;
+
+class AttendanceWindow : public Window, public SingleInstance<AttendanceWindow> {
+    Q_OBJECT
+public:
+    AttendanceWindow();
+    ~AttendanceWindow() override;
+
+    void Event_Open() override;
+    void Event_Close() override;
+    bool Event_MouseDown(int x, int y) override;
+
+    // The student the page was opened for, and the name it shows.
+    QString clientId() const { return m_clientId; }
+    QString studentName() const;
+
+    // Reads the student's rows again into the list, keeping the user's sort
+    // and the selected entry where it is still there. False (after saying
+    // so) when the ledger could not be read; the list then stays as it was.
+    bool reloadRows();
+    // The list's selected row, -1 for none; selecting -1 clears it.
+    int listIndex() const;
+    void setListIndex(int row);
+    int listCount() const;
+    // The row the entry with that number stands on; -1 when none.
+    int rowOf(const QString &refId) const;
+
+    // Works the figures out from the student's stored rows and the typed
+    // price, shows them, writes the balance into the selected row and keeps
+    // the three figures in the student's row. False (after saying so) when
+    // they could not be read or kept.
+    bool PushButton3_Action();
+    void CloseButton2_Action();
+
+    void TopButton_Action();
+    void BottomButton_Action();
+    void PrevButton_Action();
+    void NextButton_Action();
+    void DeleteEntryButton_Action();
+    void NewEntryButton11_Action();
+    void ViewRecord11_Action();
+    void DetailsListBox_DoubleClick();
+    void PushButton5_Action();
+
+private:
+    // What the delete confirmation's "Yes" does with the entry's number.
+    static void removeEntry(const QString &refId);
+    // Shows the rows, leaving the entry with that number selected where it is
+    // still there, else the last row.
+    void showRows(std::vector<LedgerStore::Row> rows, const QString &keepSelected);
+    void openEditor();
+
+    std::unique_ptr<Ui::AttendanceWindowForm> m_ui;
+    LedgerListModel *m_rows = nullptr; // owned by the list
+    QString m_clientId;
+    // The figures are kept already: the page is closing by its own "Close".
+    bool m_figuresKept = false;
+};
+
+} // namespace velmora

@@ -1,0 +1,70 @@
+#pragma once
+// The ledger page's list: a model over the student's rows as one read gave
+// them, ten columns, with the balance cell that only the page writes.
+
+#include "ledger/LedgerStore.h"
+
+#include <QAbstractTableModel>
+
+#include <vector>
+
+class QTableView;
+
+namespace velmora {
+
+// The list's columns, in the order they stand.
+enum LedgerColumn : int {
+    kLedgerClientId,
+    kLedgerDate,
+    kLedgerDebit,
+    kLedgerCredit,
+    kLedgerBalance,
+    kLedgerMethod,
+    kLedgerShow,
+    kLedgerInvoice,
+    kLedgerRefId,
+    kLedgerComments,
+    kLedgerColumns,
+};
+
+class LedgerListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit LedgerListModel(QObject *parent = nullptr);
+
+    // Shows these rows, every balance cell empty, in the order the user last
+    // sorted by (or as given when the user has not sorted).
+    void setRows(std::vector<LedgerStore::Row> rows);
+    const LedgerStore::Row &row(int index) const { return m_rows[size_t(index)].row; }
+    // The row of the entry with that number; -1 when none.
+    int rowOf(const QString &refId) const;
+    void setBalance(int index, const QString &text);
+    void removeRow(int index);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // Dates by the day, amounts and numbers by their value, the rest by text;
+    // equal cells keep their order.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    QString text(int index, int column) const;
+
+private:
+    struct Shown {
+        LedgerStore::Row row;
+        QString balance;
+    };
+    void order();
+
+    std::vector<Shown> m_rows;
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+};
+
+// Shows the model in the view with the designed widths, one row at a time
+// selectable, sorted by a click on a heading.
+void showLedgerList(QTableView *view, LedgerListModel *model);
+
+} // namespace velmora

@@ -1,0 +1,60 @@
+#pragma once
+// Every read and write of the ledger, AttendanceDB, and of the ledger figures
+// kept in the student's row, in one place. The pages say what they want; the
+// statements live here.
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace velmora::LedgerStore {
+
+// One ledger row, every column as stored.
+struct Row {
+    QString refId;
+    QString clientId;
+    QString date;
+    QString debit;  // Attndxtr1
+    QString credit; // Amount
+    QString method;
+    QString show;
+    QString invoice; // Attndxtr2: the paid invoice a copied payment came from
+    QString comments;
+};
+
+// The student's rows in the order of their numbers (RefID as a number);
+// nothing when the table cannot be read.
+std::optional<std::vector<Row>> rowsOf(const QString &clientId);
+
+// The figures the ledger page last stored in the student's row.
+struct Figures {
+    QString balance;
+    QString lessonsLeft;
+    QString price;
+};
+// The student's stored figures; empty figures for a student with no row yet,
+// nothing when the table cannot be read.
+std::optional<Figures> storedFigures(const QString &clientId);
+
+enum class Write { Written, NoRow, Failed };
+// Writes the three figures into the student's row together, or none of them.
+// A student with no row yet (never stored) takes nothing.
+Write storeFigures(const QString &clientId, const Figures &figures);
+
+// The number the next ledger row gets: one more than the highest RefID, as
+// a number; 1 for the first. Empty when the table cannot be read.
+QString nextRefID();
+
+// Adds a row made by hand under the next number (the invoice number stays
+// empty); the number it got, or empty when it was refused.
+QString insert(const Row &row);
+
+// Writes the form's columns back into the row with that number; its number
+// and its invoice number stay as they are.
+Write update(const QString &refId, const Row &row);
+
+// Removes the row with that number; false when the database refused.
+bool remove(const QString &refId);
+
+} // namespace velmora::LedgerStore

@@ -1,0 +1,205 @@
+#include "ledger/NewAttendanceWindow.h"
+
+#include "common/Application.h"
+#include "common/DateText.h"
+#include "ledger/AttendanceWindow.h"
+#include "ledger/LedgerMoney.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "ui_NewAttendanceWindow.h"
+
+#include <QEvent>
+
+namespace velmora {
+
+namespace {
+
+const QString kNewRecord = QStringLiteral("New Record");
+const QString kSaveEdits = QStringLiteral("Save Edits");
+
+void dropLeadingDollar(QLineEdit *field)
+{
+    if (field->text().startsWith(QLatin1Char('$')))
+        field->setText(field->text().mid(1));
+}
+
+} // namespace
+
+NewAttendanceWindow::NewAttendanceWindow() : m_ui(std::make_unique<Ui::NewAttendanceWindowForm>())
+{
+    m_ui->setupUi(content());
+    setUp({.title = QStringLiteral("New Attendance/Payment Record"),
+           .width = 648,
+           .height = 367,
+           .kind = WindowKind::MovableModal,
+           .modal = true});
+    // The comments hide their selection while another control has the focus.
+    QPalette comments = m_ui->CommentsField->palette();
+    comments.setColor(QPalette::Inactive, QPalette::Highlight, comments.color(QPalette::Inactive, QPalette::Base));
+    comments.setColor(QPalette::Inactive, QPalette::HighlightedText, comments.color(QPalette::Inactive, QPalette::Text));
+    m_ui->CommentsField->setPalette(comments);
+
+    connect(m_ui->EnterRecordButton, &QPushButton::clicked, this, &NewAttendanceWindow::EnterRecordButton_Action);
+    connect(m_ui->ClearFormButton, &QPushButton::clicked, this, &NewAttendanceWindow::ClearFormButton_Action);
+    connect(m_ui->CancelButton, &QPushButton::clicked, this, &NewAttendanceWindow::CancelButton_Action);
+    setDefaultButton(m_ui->EnterRecordButton);
+    setCancelButton(m_ui->CancelButton);
+    m_ui->AmountPaidField->installEventFilter(this);
+    m_ui->Debitfld->installEventFilter(this);
+}
+
+NewAttendanceWindow::~NewAttendanceWindow() = default;
+
+NewAttendanceWindow *NewAttendanceWindow::openNew()
+{
+    NewAttendanceWindow *form = instance();
+    form->m_ui->EnterRecordButton->setText(kNewRecord);
+    form->showInFront();
+    return form;
+}
+
+NewAttendanceWindow *NewAttendanceWindow::openEdit(const LedgerStore::Row &row)
+{
+    NewAttendanceWindow *form = instance();
+    Ui::NewAttendanceWindowForm &ui = *form->m_ui;
+    ui.EnterRecordButton->setText(kSaveEdits);
+    form->setWindowTitle(QStringLiteral("Edit Attendance/Payment Record"));
+    ui.NewPaymentLabel->setText(QStringLiteral("Edit Payment or Attendance Record"));
+    ui.ClientIDField->setText(row.clientId);
+    ui.PaymentDateField->setText(row.date);
+    ui.Debitfld->setText(row.debit);
+    ui.AmountPaidField->setText(row.credit);
+    ui.MethodField->setText(row.method);
+    ui.ShowField->setText(row.show);
+    ui.RefIDfld->setText(row.refId);
+    ui.CommentsField->setPlainText(row.comments);
+    form->m_refId = row.refId;
+    form->showInFront();
+    return form;
+}
+
+void NewAttendanceWindow::Event_Open()
+{
+    m_ui->PaymentDateField->setFocus();
+    // The form belongs to the ledger page's student, whoever the hub shows.
+    if (const AttendanceWindow *ledger = AttendanceWindow::ifOpen()) {
+        m_ui->AttendanceLabel->setText(ledger->studentName());
+        m_clientId = ledger->clientId();
+    }
+    m_ui->PaymentDateField->setText(dateText(Clock::current().today()));
+    m_ui->ClientIDField->setText(m_clientId);
+}
+
+bool NewAttendanceWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == m_ui->AmountPaidField)
+            AmountPaidField_LostFocus();
+        else if (watched == m_ui->Debitfld)
+            Debitfld_LostFocus();
+    }
+    return Window::eventFilter(watched, event);
+}
+
+void NewAttendanceWindow::AmountPaidField_LostFocus()
+{
+    dropLeadingDollar(m_ui->AmountPaidField);
+}
+
+void NewAttendanceWindow::Debitfld_LostFocus()
+{
+    dropLeadingDollar(m_ui->Debitfld);
+}
+
+QString NewAttendanceWindow::CheckDate(const QString &text)
+{
+    return velmora::CheckDate(text, Valid, DateCheck::LedgerEntry);
+}
+
+bool NewAttendanceWindow::takeAmount(QLineEdit *field, const QString &name)
+{
+    const auto amount = ledger::storedAmount(field->text());
+    if (!amount) {
+        Dialogs::current().message("The " + name + " must be a number, such as 40 or 12.50.");
+        field->setFocus();
+        return false;
+    }
+    field->setText(*amount);
+    return true;
+}
+
+LedgerStore::Row NewAttendanceWindow::typedRow() const
+{
+    return LedgerStore::Row{m_ui->RefIDfld->text(),   m_clientId,
+                            m_ui->PaymentDateField->text(), m_ui->Debitfld->text(),
+                            m_ui->AmountPaidField->text(),  m_ui->MethodField->text(),
+                            m_ui->ShowField->text(),        QString(),
+                            m_ui->CommentsField->toPlainText()};
+}
+
+void NewAttendanceWindow::EnterRecordButton_Action()
+{
+    // The amount being typed, and the credit, lose a leading "$" first.
+    dropLeadingDollar(m_ui->AmountPaidField);
+    dropLeadingDollar(m_ui->Debitfld);
+    m_ui->MethodField->setFocus();
+
+    const QString date = CheckDate(m_ui->PaymentDateField->text());
+    m_ui->PaymentDateField->setText(date);
+    if (!Valid)
+        return;
+    if (!takeAmount(m_ui->AmountPaidField, QStringLiteral("credit"))
+        || !takeAmount(m_ui->Debitfld, QStringLiteral("debit")))
+        return;
+
+    const bool editing = m_ui->EnterRecordButton->text().compare(kSaveEdits, Qt::CaseInsensitive) == 0;
+    const bool adding = m_ui->EnterRecordButton->text().compare(kNewRecord, Qt::CaseInsensitive) == 0;
+    if (adding) {
+        if (LedgerStore::insert(typedRow()).isEmpty()) {
+            Dialogs::current().message(QStringLiteral("The entry could not be saved to the database; the form keeps it."));
+            return;
+        }
+    } else if (editing) {
+        switch (LedgerStore::update(m_refId, typedRow())) {
+        case LedgerStore::Write::Written:
+            break;
+        case LedgerStore::Write::NoRow:
+            Dialogs::current().message(
+                QStringLiteral("This entry is no longer in the database, so the changes could not be saved."));
+            return;
+        case LedgerStore::Write::Failed:
+            Dialogs::current().message(
+                QStringLiteral("The changes could not be saved to the database; the form keeps them."));
+            return;
+        }
+    }
+
+    if (AttendanceWindow *ledger = AttendanceWindow::ifOpen()) {
+        if (ledger->reloadRows())
+            ledger->setListIndex(ledger->listCount() - 1);
+        ledger->repaint();
+    }
+    close();
+}
+
+void NewAttendanceWindow::ClearFormButton_Action()
+{
+    for (QLineEdit *field : {m_ui->PaymentDateField, m_ui->MethodField, m_ui->AmountPaidField, m_ui->ShowField})
+        field->clear();
+    m_ui->CommentsField->clear();
+}
+
+void NewAttendanceWindow::CancelButton_Action()
+{
+    close();
+}
+
+void NewAttendanceWindow::Event_Close()
+{
+    if (AttendanceWindow *ledger = AttendanceWindow::ifOpen()) {
+        ledger->repaint();
+        ledger->activateWindow();
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,329 @@
+// The ledger page: opened from the Student Details page for the student
+// shown, its list, its totals, balance and lessons left, and the figures it
+// keeps in the student's row however it closes.
+#include "LedgerFixture.h"
+
+#include "students/BillingDetails.h"
+
+#include <QHeaderView>
+
+namespace velmora::test {
+namespace {
+
+class LedgerPageTest : public LedgerTest {
+protected:
+    void SetUp() override
+    {
+        LedgerTest::SetUp();
+        addStudent("500", "Adams", "Ann");
+        addStudent("501", "Miller", "Max");
+    }
+};
+
+TEST_F(LedgerPageTest, OpensWithTheStudentsRowsInNumberOrderAndTheFiguresLastKept)
+{
+    addEntry("10", "500", "40", "");
+    addEntry("9", "500", "", "30");
+    addEntry("2", "500", "12.5", "", "3-Mar-2009", "200");
+    addEntry("11", "501", "99", "");
+    file().exec("UPDATE ClientDB SET Clinxtr1 = '17', Clinxtr2 = '0.5', Clinxt3 = '34' WHERE ClientID = '500';");
+    openHub();
+    AttendanceWindow *page = openLedger();
+    ASSERT_NE(page, nullptr);
+
+    EXPECT_EQ(page->windowTitle(), "Payment and Attendance");
+    EXPECT_EQ(onLedger<QLabel>("ClientNameLabel")->text(), "Ann Adams");
+    EXPECT_EQ(column(8), QStringList({"2", "9", "10"})); // 10 after 9: numbers, not text
+    EXPECT_EQ(column(0), QStringList({"500", "500", "500"}));
+    EXPECT_EQ(column(1), QStringList({"3-Mar-2009", "1-Jan-2010", "1-Jan-2010"}));
+    EXPECT_EQ(column(2), QStringList({"", "30", ""}));
+    EXPECT_EQ(column(3), QStringList({"12.5", "", "40"}));
+    EXPECT_EQ(column(4), QStringList({"", "", ""}));
+    EXPECT_EQ(column(7), QStringList({"200", "", ""}));
+    EXPECT_EQ(column(9), QStringList({"Row 2", "Row 9", "Row 10"}));
+    EXPECT_EQ(selectedRow(), 2);
+    EXPECT_EQ(field("unitprice"), "34");
+    EXPECT_EQ(field("Balancefld"), "17");
+    EXPECT_EQ(field("apointleftfld"), "0.5");
+    EXPECT_EQ(field("CreditTotfld"), "");
+    EXPECT_EQ(field("DebitTotfld"), "");
+
+    QStringList headings;
+    for (int c = 0; c < 10; ++c)
+        headings << ledgerList()->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(headings, QStringList({" ID# ", "Date", "Debit", "Credit", "Balance", "Method", "Show", "Invoice#",
+                                     " ID Ref", "Comments"}));
+    // The hub hides behind the ledger.
+    EXPECT_FALSE(ClientWindow::ifOpen()->isVisible());
+}
+
+TEST_F(LedgerPageTest, WithoutALastNameTheNoticeShowsAndNoLedgerOpens)
+{
+    openHub();
+    press(onHub<QPushButton>("NewClientButton"));
+    press(onHub<QPushButton>("Attenbut"));
+    EXPECT_EQ(AttendanceWindow::ifOpen(), nullptr);
+    EXPECT_NE(SelectionErrorDialog::ifOpen(), nullptr);
+    EXPECT_EQ(App().CallerWIndow, CallerFrontPage);
+}
+
+// Credits and debits as stored, the typed price, and what the page shows and keeps.
+struct TotalsCase {
+    const char *name;
+    std::vector<std::pair<const char *, const char *>> creditDebit;
+    const char *price;
+    const char *creditTotal, *debitTotal, *balance, *lessons;
+};
+
+const TotalsCase kTotals[] = {
+    {"credits and a debit", {{"4", ""}, {"2.5", ""}, {"", "3"}}, "2", "$6.50", "$3.00", "3.5", "1.75"},
+    {"dollar signs and thousands", {{"$40", ""}, {"1,200", ""}, {"", "$30"}}, "30", "$1,240.00", "$30.00", "1210",
+     "40.33"},
+    {"text and empty amounts", {{"forty", ""}, {"", ""}, {"", "20"}}, "20", "$.00", "$20.00", "-20", "-1"},
+    {"cents add up exactly", {{"0.1", ""}, {"0.2", ""}}, "0.1", "$.30", "$.00", "0.3", "3"},
+    {"a price of 0", {{"50", "10"}}, "0", "$50.00", "$10.00", "40", ""},
+    {"a price that is no number", {{"50", "10"}}, "free", "$50.00", "$10.00", "40", ""},
+    {"no price and no rows", {}, "", "$.00", "$.00", "0", ""},
+};
+
+TEST_F(LedgerPageTest, RecalculateShowsAndKeepsTheFigures)
+{
+    openDatabase();
+    for (const TotalsCase &c : kTotals) {
+        SCOPED_TRACE(c.name);
+        file().exec("DELETE FROM AttendanceDB; UPDATE ClientDB SET Clinxtr1 = NULL, Clinxtr2 = NULL, Clinxt3 = NULL;");
+        int number = 1;
+        for (const auto &[credit, debit] : c.creditDebit)
+            addEntry(QString::number(number++), "500", credit, debit);
+        addEntry("99", "501", "1000", ""); // another student's row counts for nobody here
+        reopenHub();
+        AttendanceWindow *page = openLedger();
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(field("unitprice"), "");
+        typeOver(onLedger<QLineEdit>("unitprice"), c.price);
+        press(onLedger<QPushButton>("PushButton3"));
+
+        EXPECT_EQ(field("CreditTotfld"), c.creditTotal);
+        EXPECT_EQ(field("DebitTotfld"), c.debitTotal);
+        EXPECT_EQ(field("Balancefld"), c.balance);
+        EXPECT_EQ(field("apointleftfld"), c.lessons);
+        EXPECT_EQ(figures("500"), QStringList({c.balance, c.lessons, c.price}));
+        EXPECT_EQ(figures("501"), QStringList({"", "", ""}));
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+        page->close();
+        settle();
+    }
+}
+
+TEST_F(LedgerPageTest, TheBalanceGoesIntoTheSelectedRowOnly)
+{
+    addEntry("1", "500", "4", "");
+    addEntry("2", "500", "2.5", "");
+    addEntry("3", "500", "", "3");
+    openHub();
+    openLedger();
+    selectRow(1);
+    press(onLedger<QPushButton>("PushButton3"));
+    EXPECT_EQ(column(4), QStringList({"", "3.5", ""}));
+}
+
+TEST_F(LedgerPageTest, FiguresKeptAreThereAfterTheFileIsOpenedAgain)
+{
+    addEntry("1", "500", "100", "20");
+    openHub();
+    openLedger();
+    typeOver(onLedger<QLineEdit>("unitprice"), "2.0");
+    press(onLedger<QPushButton>("PushButton3"));
+    closeAllWindows();
+    if (ClientWindow *hub = ClientWindow::ifOpen())
+        hub->close();
+    settle();
+    reopenDatabase();
+    EXPECT_EQ(figures("500"), QStringList({"80", "40", "2.0"}));
+
+    openHub();
+    openLedger();
+    EXPECT_EQ(field("Balancefld"), "80");
+    EXPECT_EQ(field("apointleftfld"), "40");
+    EXPECT_EQ(field("unitprice"), "2.0");
+    EXPECT_EQ(column(4), QStringList({""}));
+}
+
+TEST_F(LedgerPageTest, APaymentCopiedInWhileThePageIsOpenCounts)
+{
+    addEntry("1", "500", "", "30");
+    openHub();
+    openLedger();
+    // The invoice list marks an invoice paid and copies its payment in.
+    addEntry("2", "500", "50", "", "1-Jan-2010", "201");
+    press(onLedger<QPushButton>("PushButton3"));
+    EXPECT_EQ(field("CreditTotfld"), "$50.00");
+    EXPECT_EQ(field("Balancefld"), "20");
+    EXPECT_EQ(figures("500").value(0), "20");
+    EXPECT_EQ(column(7), QStringList({"", "201"}));
+}
+
+TEST_F(LedgerPageTest, ThePageKeepsItsStudentWhateverTheHubShowsSince)
+{
+    addEntry("1", "500", "10", "");
+    addEntry("2", "501", "70", "");
+    openHub();
+    openLedger();
+    ASSERT_TRUE(shownStudent().showStudent("501"));
+    press(onLedger<QPushButton>("PushButton3"));
+    EXPECT_EQ(field("Balancefld"), "10");
+    EXPECT_EQ(figures("500").value(0), "10");
+    EXPECT_EQ(figures("501").value(0), "");
+}
+
+TEST_F(LedgerPageTest, TheButtonForAnotherStudentOpensThatStudentsLedger)
+{
+    addEntry("1", "500", "10", "");
+    addEntry("2", "501", "70", "");
+    openHub();
+    AttendanceWindow *first = openLedger();
+    typeOver(onLedger<QLineEdit>("unitprice"), "5");
+    ClientWindow *hub = ClientWindow::ifOpen();
+    hub->showInFront();
+    activate(hub);
+    press(onHub<QPushButton>("NextButton"));
+    ASSERT_EQ(shownId(), "501");
+    AttendanceWindow *second = openLedger();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->clientId(), "501");
+    EXPECT_EQ(onLedger<QLabel>("ClientNameLabel")->text(), "Max Miller");
+    EXPECT_EQ(column(8), QStringList({"2"}));
+    // The first student's page kept its price as it closed.
+    EXPECT_EQ(figures("500"), QStringList({"10", "2", "5"}));
+    (void)first;
+}
+
+TEST_F(LedgerPageTest, CloseKeepsTheFiguresAndShowsTheHub)
+{
+    addEntry("1", "500", "60", "");
+    openHub();
+    openLedger();
+    typeOver(onLedger<QLineEdit>("unitprice"), "30");
+    press(onLedger<QPushButton>("CloseButton2"));
+    EXPECT_EQ(AttendanceWindow::ifOpen(), nullptr);
+    EXPECT_TRUE(ClientWindow::ifOpen()->isVisible());
+    EXPECT_EQ(figures("500"), QStringList({"60", "2", "30"}));
+}
+
+// Every other way the page closes keeps the typed price as its Close does.
+struct ClosingCase {
+    const char *name;
+    std::function<void()> close;
+};
+
+TEST_F(LedgerPageTest, EveryWayThePageClosesKeepsTheTypedPrice)
+{
+    const ClosingCase cases[] = {
+        {"the hub's Close", [] { ClientWindow::ifOpen()->CloseButton1_Action(); }},
+        {"the billing page's Save and Close",
+         [] {
+             ClientWindow::ifOpen()->showInFront();
+             ClientWindow::ifOpen()->ClntBillbtt_Action();
+             BillingDetails::ifOpen()->CloseButton1_Action();
+         }},
+        {"the quit", [] { closeAllWindows(); }},
+    };
+    addEntry("1", "500", "60", "");
+    openDatabase();
+    for (const ClosingCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        file().exec("UPDATE ClientDB SET Clinxtr1 = NULL, Clinxtr2 = NULL, Clinxt3 = NULL;");
+        reopenHub();
+        openLedger();
+        typeOver(onLedger<QLineEdit>("unitprice"), "20");
+        c.close();
+        settle();
+        EXPECT_EQ(AttendanceWindow::ifOpen(), nullptr);
+        EXPECT_EQ(figures("500"), QStringList({"60", "3", "20"}));
+    }
+}
+
+TEST_F(LedgerPageTest, AFigureThatCannotBeKeptKeepsThePageOpen)
+{
+    addEntry("1", "500", "60", "");
+    openHub();
+    openLedger();
+    typeOver(onLedger<QLineEdit>("unitprice"), "30");
+    file().exec("CREATE TRIGGER refuse BEFORE UPDATE ON ClientDB BEGIN SELECT RAISE(ABORT, 'no'); END;");
+    press(onLedger<QPushButton>("CloseButton2"));
+    EXPECT_NE(AttendanceWindow::ifOpen(), nullptr);
+    EXPECT_EQ(field("unitprice"), "30");
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0], "The balance could not be saved to the database; the page keeps the figures.");
+    EXPECT_EQ(figures("500"), QStringList({"", "", ""}));
+    file().exec("DROP TRIGGER refuse;");
+}
+
+// The selection moves: the selected row before, the button, the row after.
+struct MoveCase {
+    int rows;
+    int before;
+    const char *button;
+    int after;
+};
+
+TEST_F(LedgerPageTest, TheStepButtonsMoveTheSelectionOnly)
+{
+    const MoveCase cases[] = {
+        {3, -1, "NextButton", 0}, {3, -1, "PrevButton", -1}, {3, 2, "NextButton", 2}, {3, 0, "PrevButton", 0},
+        {3, 1, "TopButton", 0},   {3, 0, "BottomButton", 2}, {3, 1, "NextButton", 2}, {3, 2, "PrevButton", 1},
+        {0, -1, "TopButton", -1}, {0, -1, "BottomButton", -1}, {0, -1, "NextButton", -1},
+    };
+    openDatabase();
+    for (const MoveCase &c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " from " + std::to_string(c.before) + " of " + std::to_string(c.rows));
+        file().exec("DELETE FROM AttendanceDB;");
+        for (int i = 1; i <= c.rows; ++i)
+            addEntry(QString::number(i), "500", "1", "");
+        reopenHub();
+        openLedger();
+        if (c.before < 0)
+            ledgerList()->selectionModel()->clear();
+        else
+            selectRow(c.before);
+        press(onLedger<QPushButton>(c.button));
+        EXPECT_EQ(selectedRow(), c.after);
+        AttendanceWindow::ifOpen()->close();
+        settle();
+    }
+}
+
+TEST_F(LedgerPageTest, SortingByAHeadingKeepsTheTotalsAndTheSelectedEntry)
+{
+    addEntry("1", "500", "5", "", "2-Feb-2009");
+    addEntry("2", "500", "7", "", "10-Jan-2009");
+    addEntry("3", "500", "", "2", "1-Mar-2008");
+    openHub();
+    openLedger();
+    selectRow(0); // entry 1
+    ledgerList()->horizontalHeader()->setSortIndicator(1, Qt::AscendingOrder);
+    settle();
+    EXPECT_EQ(column(8), QStringList({"3", "2", "1"})); // by the day, not the text
+    EXPECT_EQ(cellText(ledgerList(), selectedRow(), 8), "1");
+    press(onLedger<QPushButton>("PushButton3"));
+    EXPECT_EQ(field("Balancefld"), "10");
+    EXPECT_EQ(column(8), QStringList({"3", "2", "1"}));
+    EXPECT_EQ(column(4), QStringList({"", "", "10"}));
+}
+
+TEST_F(LedgerPageTest, TheHelpAreaOpensTheLedgersHelpInsideItsEdgeOnly)
+{
+    openHub();
+    AttendanceWindow *page = openLedger();
+    QWidget *content = page->content();
+    QTest::mouseClick(content, Qt::LeftButton, {}, QPoint(832, 0));
+    settle();
+    EXPECT_EQ(HelpWindow::ifOpen(), nullptr);
+    QTest::mouseClick(content, Qt::LeftButton, {}, QPoint(844 + 5, 14 + 5)); // on the "Help !" text
+    settle();
+    EXPECT_NE(HelpWindow::ifOpen(), nullptr);
+    EXPECT_EQ(App().CallerWIndow, CallerAttendance);
+}
+
+} // namespace
+} // namespace velmora::test
