@@ -37,7 +37,10 @@ namespace velmora::bench {
 
 std::vector<Operation> allOperations()
 {
-    return studentOperations();
+    std::vector<Operation> all = studentOperations();
+    for (Operation &op : ledgerOperations())
+        all.push_back(std::move(op));
+    return all;
 }
 
 namespace {

@@ -61,6 +61,9 @@ struct Operation {
 // new student, delete, billing details, students at a glance.
 std::vector<Operation> studentOperations();
 
+// The ledger page: opening one student's ledger, Recalculate Balance.
+std::vector<Operation> ledgerOperations();
+
 // Every operation, in the order the table shows them. A page that lands adds
 // its own function beside studentOperations() and a line here.
 std::vector<Operation> allOperations();
