@@ -168,7 +168,9 @@ bool AttendanceWindow::PushButton3_Action()
     const LedgerStore::Figures figures{m_ui->Balancefld->text(), m_ui->apointleftfld->text(),
                                        m_ui->unitprice->text()};
     if (LedgerStore::storeFigures(m_clientId, figures) == LedgerStore::Write::Failed) {
-        say(QStringLiteral("The balance could not be saved to the database; the page keeps the figures."));
+        say(Vlrdatabase5 && Vlrdatabase5->isReadOnly()
+                ? QStringLiteral("The database file cannot be changed, so the balance was not kept.")
+                : QStringLiteral("The balance could not be saved to the database; the page keeps the figures."));
         return false;
     }
     return true;
@@ -176,8 +178,9 @@ bool AttendanceWindow::PushButton3_Action()
 
 void AttendanceWindow::CloseButton2_Action()
 {
-    // A figure that could not be kept keeps the page open, with what was typed.
-    if (!PushButton3_Action())
+    // A figure that could not be kept keeps the page open, with what was
+    // typed; on a file that can never be changed the page still closes.
+    if (!PushButton3_Action() && !(Vlrdatabase5 && Vlrdatabase5->isReadOnly()))
         return;
     m_figuresKept = true;
     ShownStudent &hub = shownStudent();

@@ -284,6 +284,26 @@ TEST_F(EntryFormTest, ClearFormKeepsTheStudentDebitAndNumberAndTheEditOverwrites
     EXPECT_EQ(entry("4"), std::vector<QStringList>({{"500", "", "", "30", "", "", "", ""}}));
 }
 
+TEST_F(EntryFormTest, ReturnEntersTheRecordAndEscapeCancels)
+{
+    openHub();
+    openLedger();
+    pressForForm("NewEntryButton11");
+    fill("2-Jan-2010", "$15", "");
+    QTest::keyClick(onForm<QLineEdit>("AmountPaidField"), Qt::Key_Return); // still in the credit field
+    settle();
+    EXPECT_EQ(NewAttendanceWindow::ifOpen(), nullptr);
+    EXPECT_EQ(file().value("SELECT Amount FROM AttendanceDB"), "15");
+
+    activate(AttendanceWindow::ifOpen());
+    pressForForm("NewEntryButton11");
+    fill("3-Jan-2010", "20", "");
+    QTest::keyClick(onForm<QLineEdit>("MethodField"), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(NewAttendanceWindow::ifOpen(), nullptr);
+    EXPECT_EQ(file().value("SELECT count(*) FROM AttendanceDB"), "1");
+}
+
 TEST_F(EntryFormTest, CancelLeavesTheLedgerAsItWas)
 {
     addEntry("1", "500", "5", "");

@@ -3,7 +3,10 @@
 // keeps in the student's row however it closes.
 #include "LedgerFixture.h"
 
+#include "platform/MenuBar.h"
 #include "students/BillingDetails.h"
+
+#include <QAction>
 
 #include <QHeaderView>
 
@@ -55,6 +58,9 @@ TEST_F(LedgerPageTest, OpensWithTheStudentsRowsInNumberOrderAndTheFiguresLastKep
                                      " ID Ref", "Comments"}));
     // The hub hides behind the ledger.
     EXPECT_FALSE(ClientWindow::ifOpen()->isVisible());
+    // Quit waits while the ledger is in front.
+    page->Event_EnableMenuItems();
+    EXPECT_FALSE(MenuBar::item(page, "FileQuit")->isEnabled());
 }
 
 TEST_F(LedgerPageTest, WithoutALastNameTheNoticeShowsAndNoLedgerOpens)
@@ -259,6 +265,19 @@ TEST_F(LedgerPageTest, AFigureThatCannotBeKeptKeepsThePageOpen)
     file().exec("DROP TRIGGER refuse;");
 }
 
+TEST_F(LedgerPageTest, OnAFileThatCannotBeChangedClosingSaysSoAndCloses)
+{
+    addEntry("1", "500", "60", "");
+    Database::setReadOnlyForTests(true);
+    openHub();
+    openLedger();
+    typeOver(onLedger<QLineEdit>("unitprice"), "30");
+    press(onLedger<QPushButton>("CloseButton2"));
+    EXPECT_EQ(AttendanceWindow::ifOpen(), nullptr);
+    EXPECT_EQ(dialogs.messages, QStringList({"The database file cannot be changed, so the balance was not kept."}));
+    EXPECT_EQ(figures("500"), QStringList({"", "", ""}));
+}
+
 // The selection moves: the selected row before, the button, the row after.
 struct MoveCase {
     int rows;
@@ -321,8 +340,9 @@ TEST_F(LedgerPageTest, TheHelpAreaOpensTheLedgersHelpInsideItsEdgeOnly)
     EXPECT_EQ(HelpWindow::ifOpen(), nullptr);
     QTest::mouseClick(content, Qt::LeftButton, {}, QPoint(844 + 5, 14 + 5)); // on the "Help !" text
     settle();
-    EXPECT_NE(HelpWindow::ifOpen(), nullptr);
+    ASSERT_NE(HelpWindow::ifOpen(), nullptr);
     EXPECT_EQ(App().CallerWIndow, CallerAttendance);
+    EXPECT_EQ(HelpWindow::ifOpen()->headingColour(), QColor(0x40, 0x80, 0x80));
 }
 
 } // namespace
