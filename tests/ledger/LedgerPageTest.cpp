@@ -73,6 +73,23 @@ TEST_F(LedgerPageTest, WithoutALastNameTheNoticeShowsAndNoLedgerOpens)
     EXPECT_EQ(App().CallerWIndow, CallerFrontPage);
 }
 
+// The first student of an empty file gets its number as it is stored.
+TEST_F(LedgerTest, ANewStudentIsStoredFirstAndTheLedgerKeepsItsFiguresInItsRow)
+{
+    openHub();
+    const QString id = QStringLiteral("500");
+    typeOver(onHub<QLineEdit>("LastNameField"), "Zeller");
+    AttendanceWindow *page = openLedger();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->clientId(), id);
+    EXPECT_EQ(stored("LastName", id), "Zeller");
+    EXPECT_EQ(rowCount(ledgerList()), 0);
+    EXPECT_EQ(field("Balancefld"), "");
+    typeOver(onLedger<QLineEdit>("unitprice"), "25");
+    press(onLedger<QPushButton>("PushButton3"));
+    EXPECT_EQ(figures(id), QStringList({"0", "0", "25"}));
+}
+
 // Credits and debits as stored, the typed price, and what the page shows and keeps.
 struct TotalsCase {
     const char *name;
