@@ -43,6 +43,9 @@ QString studentFor(Run &run, int after = 0)
 ClientWindow *hubShowing(const QString &clientId)
 {
     if (!Vlrdatabase5) {
+        // A hub hidden behind a ledger of another studio's file goes too.
+        if (ClientWindow *old = ClientWindow::ifOpen())
+            old->close();
         closeWindowsBut({});
         releaseDatabaseLock();
         if (!startProgram())
@@ -61,6 +64,15 @@ ClientWindow *hubShowing(const QString &clientId)
     control<QPushButton>(hub, "Attenbut")->setFocus(Qt::OtherFocusReason);
     settle();
     return hub;
+}
+
+// The ledger hid the hub: it is shown again, so the closing of every window
+// after a studio takes it too and the next studio starts from a fresh one.
+QString hubShownAgain(const QString &wrong)
+{
+    if (ClientWindow *hub = ClientWindow::ifOpen())
+        hub->show();
+    return wrong;
 }
 
 AttendanceWindow *ledgerOf(Run &run, const QString &clientId)
@@ -98,9 +110,9 @@ Operation openLedger()
             try {
                 ledgerOf(run, *id);
             } catch (const StepFailed &e) {
-                return QString::fromStdString(e.what());
+                return hubShownAgain(QString::fromStdString(e.what()));
             }
-            return QString();
+            return hubShownAgain(QString());
         },
         [](Run &run) {
             const QString other = studentFor(run, 1);
@@ -113,7 +125,7 @@ Operation recalculate()
 {
     auto id = std::make_shared<QString>();
     return {
-        QStringLiteral("Recalculate Balance"), Kind::Action, Grows::Not, 11,
+        QStringLiteral("Recalculate Balance (ledger)"), Kind::Action, Grows::Not, 11,
         [id](Run &run) {
             *id = studentFor(run);
             click(control<QPushButton>(hubShowing(*id), "Attenbut"));
@@ -128,9 +140,10 @@ Operation recalculate()
                 QStringLiteral("SELECT Clinxtr1, Clinxt3 FROM ClientDB WHERE ClientID = ?"), {*id});
             const QString balance = balanceOf(run, *id);
             if (kept.empty() || kept.front().value(0) != balance || kept.front().value(1) != kPrice)
-                return QStringLiteral("student %1 kept [%2], not the balance %3 at %4")
-                    .arg(*id, kept.empty() ? QString() : kept.front().join(QStringLiteral(", ")), balance, kPrice);
-            return QString();
+                return hubShownAgain(QStringLiteral("student %1 kept [%2], not the balance %3 at %4")
+                                         .arg(*id, kept.empty() ? QString() : kept.front().join(QStringLiteral(", ")),
+                                              balance, kPrice));
+            return hubShownAgain(QString());
         },
         [](Run &run) {
             const QString other = studentFor(run, 1);
