@@ -247,7 +247,7 @@ void AttendanceWindow::removeEntry(const QString &refId)
     }
     Vlrdatabase5->commit();
     if (AttendanceWindow *page = ifOpen()) {
-        page->m_rows->removeRow(page->rowOf(refId));
+        page->m_rows->removeRows(page->rowOf(refId), 1);
         page->m_ui->DetailsListBox->viewport()->update();
     }
 }

@@ -4,6 +4,7 @@
 #include "ledger/LedgerMoney.h"
 
 #include <QHeaderView>
+#include <QMimeData>
 #include <QTableView>
 
 #include <algorithm>
@@ -78,14 +79,6 @@ void LedgerListModel::setBalance(int index, const QString &text)
     emit dataChanged(cell, cell);
 }
 
-void LedgerListModel::removeRow(int index)
-{
-    if (index < 0 || index >= rowCount())
-        return;
-    beginRemoveRows({}, index, index);
-    m_rows.erase(m_rows.begin() + index);
-    endRemoveRows();
-}
 
 int LedgerListModel::rowCount(const QModelIndex &parent) const
 {
@@ -158,6 +151,65 @@ void LedgerListModel::sort(int column, Qt::SortOrder order)
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
+namespace {
+// A dragged row travels as its place in this list.
+const QString kDraggedRow = QStringLiteral("application/x-velmora-ledger-row");
+} // namespace
+
+Qt::ItemFlags LedgerListModel::flags(const QModelIndex &index) const
+{
+    const Qt::ItemFlags base = QAbstractTableModel::flags(index);
+    // A row is dropped between rows, never onto one.
+    return index.isValid() ? base | Qt::ItemIsDragEnabled : base | Qt::ItemIsDropEnabled;
+}
+
+Qt::DropActions LedgerListModel::supportedDropActions() const
+{
+    return Qt::MoveAction;
+}
+
+QStringList LedgerListModel::mimeTypes() const
+{
+    return {kDraggedRow};
+}
+
+QMimeData *LedgerListModel::mimeData(const QModelIndexList &indexes) const
+{
+    if (indexes.isEmpty())
+        return nullptr;
+    auto *data = new QMimeData;
+    data->setData(kDraggedRow, QByteArray::number(indexes.first().row()));
+    return data;
+}
+
+bool LedgerListModel::dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int, const QModelIndex &parent)
+{
+    if (action != Qt::MoveAction || !data || !data->hasFormat(kDraggedRow))
+        return false;
+    bool ok = false;
+    const int from = data->data(kDraggedRow).toInt(&ok);
+    if (!ok || from < 0 || from >= rowCount())
+        return false;
+    // Dropped on a row (or below the last): it goes before that row (or last).
+    int to = row >= 0 ? row : (parent.isValid() ? parent.row() : rowCount());
+    to = std::clamp(to, 0, rowCount());
+    // A copy goes in at the place; the view then removes the row it was dragged from.
+    beginInsertRows({}, to, to);
+    m_rows.insert(m_rows.begin() + to, m_rows[size_t(from)]);
+    endInsertRows();
+    return true;
+}
+
+bool LedgerListModel::removeRows(int row, int count, const QModelIndex &parent)
+{
+    if (parent.isValid() || row < 0 || count <= 0 || row + count > rowCount())
+        return false;
+    beginRemoveRows({}, row, row + count - 1);
+    m_rows.erase(m_rows.begin() + row, m_rows.begin() + row + count);
+    endRemoveRows();
+    return true;
+}
+
 void LedgerListModel::order()
 {
     if (m_sortColumn < 0)
@@ -190,6 +242,12 @@ void showLedgerList(QTableView *view, LedgerListModel *model)
     headings->setStretchLastSection(false);
     for (int column = 0; column < kLedgerColumns; ++column)
         view->setColumnWidth(column, kListColumns[column].width);
+    // A row dragged within the list stays where it is dropped.
+    view->setDragEnabled(true);
+    view->setDragDropMode(QAbstractItemView::InternalMove);
+    view->setDefaultDropAction(Qt::MoveAction);
+    view->setDragDropOverwriteMode(false);
+    view->setDropIndicatorShown(true);
     // No column is the sort column until the user clicks a heading.
     headings->setSortIndicatorShown(true);
     headings->setSortIndicator(-1, Qt::AscendingOrder);

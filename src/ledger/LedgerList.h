@@ -6,6 +6,8 @@
 
 #include <QAbstractTableModel>
 
+class QMimeData;
+
 #include <vector>
 
 class QTableView;
@@ -39,7 +41,6 @@ public:
     // The row of the entry with that number; -1 when none.
     int rowOf(const QString &refId) const;
     void setBalance(int index, const QString &text);
-    void removeRow(int index);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -48,6 +49,16 @@ public:
     // Dates by the day, amounts and numbers by their value, the rest by text;
     // equal cells keep their order.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    // The user may drag a row to another place in the list; only the list's
+    // order changes, nothing is written.
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    Qt::DropActions supportedDropActions() const override;
+    QStringList mimeTypes() const override;
+    QMimeData *mimeData(const QModelIndexList &indexes) const override;
+    bool dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
+                      const QModelIndex &parent) override;
+    bool removeRows(int row, int count, const QModelIndex &parent = {}) override;
 
     QString text(int index, int column) const;
 

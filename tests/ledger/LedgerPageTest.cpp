@@ -7,6 +7,9 @@
 #include "students/BillingDetails.h"
 
 #include <QAction>
+#include <QMimeData>
+
+#include <memory>
 
 #include <QHeaderView>
 
@@ -345,6 +348,28 @@ TEST_F(LedgerPageTest, SortingByAHeadingKeepsTheTotalsAndTheSelectedEntry)
     EXPECT_EQ(field("Balancefld"), "10");
     EXPECT_EQ(column(8), QStringList({"3", "2", "1"}));
     EXPECT_EQ(column(4), QStringList({"", "", "10"}));
+}
+
+TEST_F(LedgerPageTest, ARowDraggedElsewhereStaysThereAndNothingIsWritten)
+{
+    addEntry("1", "500", "5", "");
+    addEntry("2", "500", "7", "");
+    addEntry("3", "500", "", "2");
+    openHub();
+    openLedger();
+    QAbstractItemModel *rows = ledgerList()->model();
+    const auto before = file().rows("SELECT * FROM AttendanceDB ORDER BY rowid");
+    // What the list does with a drop of the first row below the last: the
+    // row goes in at the drop and leaves the place it was dragged from.
+    std::unique_ptr<QMimeData> dragged(rows->mimeData({rows->index(0, 0)}));
+    ASSERT_TRUE(dragged);
+    ASSERT_TRUE(rows->dropMimeData(dragged.get(), Qt::MoveAction, 3, 0, {}));
+    ASSERT_TRUE(rows->removeRows(0, 1));
+    EXPECT_EQ(column(8), QStringList({"2", "3", "1"}));
+    EXPECT_EQ(column(3), QStringList({"7", "", "5"}));
+    EXPECT_EQ(file().rows("SELECT * FROM AttendanceDB ORDER BY rowid"), before);
+    EXPECT_TRUE(ledgerList()->dragEnabled());
+    EXPECT_EQ(ledgerList()->dragDropMode(), QAbstractItemView::InternalMove);
 }
 
 TEST_F(LedgerPageTest, TheHelpAreaOpensTheLedgersHelpInsideItsEdgeOnly)
