@@ -4,6 +4,7 @@
 #include "common/Colours.h"
 #include "common/DateText.h"
 #include "help/HelpWindow.h"
+#include "invoices/NewInvoiceWindow.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -525,7 +526,7 @@ void ClientWindow::InvNewBtt_Action()
         return;
     if (!SaveClientDatabase())
         return;
-    // The invoice form opens here, filled in for the student.
+    openNewInvoice(m_ui->IDField->text());
 }
 
 void ClientWindow::InvSelClntbttn11_Action()
