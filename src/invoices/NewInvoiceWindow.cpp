@@ -314,11 +314,10 @@ bool NewInvoiceWindow::mayLeave(bool canCancel)
 
 void NewInvoiceWindow::closeEvent(QCloseEvent *event)
 {
-    // The form's buttons asked already; the quit and other closes ask here.
-    if (!m_asked && !mayLeave(true)) {
-        event->ignore();
-        return;
-    }
+    // The form's buttons asked already. The quit asks here, with no way to
+    // stay: the program ends whatever the form does.
+    if (!m_asked)
+        mayLeave(false);
     Window::closeEvent(event);
 }
 

@@ -254,7 +254,9 @@ TEST_F(FormTest, ClosingWithTypingNotStoredAsksFirst)
         {"CancelButton", Answer::No, true, 0},
         {"Invlistbttn", Answer::Yes, true, 1},
         {"escape", Answer::Cancel, false, 0},
+        // The quit closes every window and cannot be stayed.
         {"window", Answer::No, true, 0},
+        {"window", Answer::Yes, true, 1},
     };
     for (const Case &c : cases) {
         file().exec("DELETE FROM InvoiceDB;");

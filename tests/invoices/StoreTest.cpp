@@ -88,15 +88,17 @@ TEST_F(StoreTest, InViewModeTheCopyingMessageComesFirst)
 {
     addAnn();
     file().exec("INSERT INTO InvoiceDB (RefID, ClientID, Name, Total, DateDue) "
-                "VALUES ('300', '500', 'Adams', '$40.00', '1-Feb-2010');");
+                "VALUES ('300', '500', 'Adams', '$40.00', '1-Feb-2010');"
+                // Another student's row carrying the number is not this invoice's copy.
+                "INSERT INTO AttendanceDB (RefID, ClientID, Attndxtr2, Date) VALUES ('1', '501', '300', 'x');");
     openDatabase();
     ASSERT_TRUE(openInvoice("300"));
     activate(NewInvoiceWindow::ifOpen());
     typeOver(field("Paydate"), "2-Feb-2010");
     pressOn("Storerbttn");
     EXPECT_EQ(dialogs.messages, (QStringList{kCopyingMessage, kRecordStored}));
-    EXPECT_EQ(file().rows("SELECT RefID, Amount, Attndxtr2 FROM AttendanceDB"),
-              (std::vector<QStringList>{{"1", "40.00", "300"}}));
+    EXPECT_EQ(file().rows("SELECT RefID, ClientID, Date, Amount, Attndxtr2 FROM AttendanceDB ORDER BY RefID"),
+              (std::vector<QStringList>{{"1", "501", "x", "", "300"}, {"2", "500", "2-Feb-2010", "40.00", "300"}}));
     EXPECT_EQ(invoices("RefID, Name, Total, Paid"), (std::vector<QStringList>{{"300", "Adams", "$40.00", "Paid"}}));
 }
 
