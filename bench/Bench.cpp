@@ -37,7 +37,9 @@ namespace velmora::bench {
 
 std::vector<Operation> allOperations()
 {
-    return studentOperations();
+    std::vector<Operation> all = studentOperations();
+    std::ranges::move(invoiceOperations(), std::back_inserter(all));
+    return all;
 }
 
 namespace {

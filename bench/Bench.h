@@ -60,6 +60,8 @@ struct Operation {
 // The start-up and the student pages: Front Page, Student Details, find,
 // new student, delete, billing details, students at a glance.
 std::vector<Operation> studentOperations();
+// The invoice form: a new invoice opened and stored.
+std::vector<Operation> invoiceOperations();
 
 // Every operation, in the order the table shows them. A page that lands adds
 // its own function beside studentOperations() and a line here.

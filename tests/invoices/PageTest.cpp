@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace velmora::test {
@@ -41,6 +42,17 @@ protected:
         if (!run.waitForFinished(30000))
             return QStringLiteral("<pdftotext did not finish>");
         return QString::fromUtf8(run.readAllStandardOutput());
+    }
+    // The left edge, in points, of the first word of the PDF that reads so.
+    static double wordLeft(const QString &pdf, const QString &word)
+    {
+        QProcess run;
+        run.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        run.waitForFinished(30000);
+        const QString html = QString::fromUtf8(run.readAllStandardOutput());
+        const QRegularExpression found("<word xMin=\"([0-9.]+)\"[^>]*>" + QRegularExpression::escape(word) + "</word>");
+        const auto match = found.match(html);
+        return match.hasMatch() ? match.captured(1).toDouble() : -1;
     }
     static int pdfPages(const QString &pdf)
     {
@@ -155,9 +167,11 @@ TEST_F(PageTest, PrintingBringsTheTotalUpToDateAndDrawsTheSheet)
     typedInvoice();
     field("TotalField")->clear();
     const QString printed = QDir(folder()).filePath("printed.pdf");
+    // A printer of high resolution: the page is still laid out in points.
     dialogs.printAnswers.enqueue([printed](QPrinter &printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printed);
+        printer.setResolution(1200);
     });
     pressOn("PrintGrphbttn");
     EXPECT_EQ(dialogs.printDialogs, 1);
@@ -167,6 +181,11 @@ TEST_F(PageTest, PrintingBringsTheTotalUpToDateAndDrawsTheSheet)
     const QString text = pdftotext(printed);
     EXPECT_TRUE(text.contains("Piano lessons")) << text.toStdString();
     EXPECT_TRUE(text.contains("$120.00")) << text.toStdString();
+    // "Ref ID:" stands 410 points from the printable area's left edge.
+    const double left = wordLeft(printed, "Ref");
+    QPrinter plain;
+    const double margin = plain.pageRect(QPrinter::Point).left();
+    EXPECT_NEAR(left, 410 + margin, 2);
 
     // Cancelled: nothing printed, the total still worked out.
     field("TotalField")->setText("9");
