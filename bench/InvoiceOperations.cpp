@@ -82,13 +82,15 @@ QString label(const char *name)
     return control<QLabel>(form(), name)->text();
 }
 
+// The student a step works for, and the invoice number the form shows.
+struct Shown {
+    Student student;
+    QString number;
+};
+
 Operation openNewInvoice()
 {
-    struct State {
-        Student student;
-        QString number;
-    };
-    auto state = std::make_shared<State>();
+    auto state = std::make_shared<Shown>();
     return {
         QStringLiteral("New Invoice (the form for the student shown)"), Kind::PageOpen, Grows::Not, 7,
         [state](Run &run) {
@@ -115,11 +117,7 @@ Operation openNewInvoice()
 
 Operation storeNewInvoice()
 {
-    struct State {
-        Student student;
-        QString number;
-    };
-    auto state = std::make_shared<State>();
+    auto state = std::make_shared<Shown>();
     return {
         QStringLiteral("Store a new invoice"), Kind::Action, Grows::Not, 7,
         [state](Run &run) {

@@ -306,6 +306,29 @@ TEST_F(FormTest, HelpOpensTheInvoiceFormsHelpAndKeepsTheForm)
     HelpWindow::ifOpen()->close();
 }
 
+TEST_F(FormTest, TabGoesThroughLineOneThenTheDatesThenTheOtherLines)
+{
+    addAnn();
+    newInvoiceFromHub();
+    struct Step {
+        const char *from, *to;
+    } steps[] = {
+        {"SubTotalField", "DateDueField"}, {"DateDueField", "TotalField"}, {"TotalField", "Paydate"},
+        {"Paydate", "Paystatus"},          {"Paystatus", "DescriptFLD4"},  {"DescriptFLD4", "DescriptFLD2"},
+        {"DescriptFLD2", "QuantityField2"},
+    };
+    for (const Step &s : steps) {
+        field(s.from)->setFocus(Qt::MouseFocusReason);
+        // Only the text fields are stops here, as on a keyboard set to tab through fields.
+        QWidget *next = field(s.from);
+        do
+            next = next->nextInFocusChain();
+        while (!qobject_cast<QLineEdit *>(next) || !(next->focusPolicy() & Qt::TabFocus));
+        EXPECT_EQ(next->objectName(), s.to) << s.from;
+    }
+    EXPECT_FALSE(field("DescriptFLD3")->focusPolicy() & Qt::TabFocus);
+}
+
 TEST_F(FormTest, QuitIsDisabledWhileTheFormIsInFront)
 {
     addAnn();

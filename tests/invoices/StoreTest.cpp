@@ -179,3 +179,26 @@ TEST_F(StoreTest, AnErasedPaidDateLeavesTheInvoiceUnpaid)
 
 } // namespace
 } // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST_F(StoreTest, OnAFileThatCannotBeWrittenNothingIsToldAsStored)
+{
+    addAnn();
+    Database::setReadOnlyForTests(true);
+    typeInvoice();
+    dialogs.messages.clear();
+    QTest::keyClicks(field("HeadingName"), "ab");
+    // Said once, however many keys are typed.
+    EXPECT_EQ(dialogs.messages, QStringList{"The invoice heading could not be saved to the database."});
+    dialogs.messages.clear();
+    pressOn("Storerbttn");
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"The invoice could not be stored in the database; the form keeps what was typed."});
+    EXPECT_EQ(count("InvoiceDB"), 0);
+    EXPECT_EQ(field("DescriptionField")->text(), "Lessons");
+}
+
+} // namespace
+} // namespace velmora::test
