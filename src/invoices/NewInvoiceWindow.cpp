@@ -573,10 +573,8 @@ InvoicePageTexts NewInvoiceWindow::pageTexts() const
     t.dateDue = m_ui->DateDueField->text();
     t.total = m_ui->TotalField->text();
     t.paidDate = m_ui->Paydate->text();
-    // "Paid" only with a paid date that passes its check, quietly tested here.
-    bool valid = false;
-    const QString checked = velmora::CheckDate(t.paidDate, valid, DateCheck::StudentDetails);
-    t.paid = !t.paidDate.isEmpty() && valid && dateFromText(checked).has_value();
+    // "Paid" only with a paid date that names a day; drawing the page tells nothing.
+    t.paid = dateFromText(t.paidDate).has_value();
     return t;
 }
 

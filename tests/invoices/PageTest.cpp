@@ -136,6 +136,7 @@ TEST_F(PageTest, PaidIsDrawnOnlyWithAValidPaidDate)
         EXPECT_NE(page.string("Pay Status:"), nullptr);
         EXPECT_EQ(page.string("Paid"), nullptr) << paid;
         EXPECT_EQ(page.string("Date Paid:"), nullptr) << paid;
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << paid;
         file().exec("DELETE FROM ClientDB;");
     }
 }
