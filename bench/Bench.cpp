@@ -38,7 +38,8 @@ namespace velmora::bench {
 std::vector<Operation> allOperations()
 {
     std::vector<Operation> all = studentOperations();
-    std::ranges::move(invoiceOperations(), std::back_inserter(all));
+    for (Operation &op : invoiceOperations())
+        all.push_back(std::move(op));
     return all;
 }
 
