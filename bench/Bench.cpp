@@ -38,8 +38,9 @@ namespace velmora::bench {
 std::vector<Operation> allOperations()
 {
     std::vector<Operation> all = studentOperations();
-    for (Operation &op : ledgerOperations())
-        all.push_back(std::move(op));
+    for (auto *more : {&ledgerOperations, &invoiceOperations})
+        for (Operation &op : more())
+            all.push_back(std::move(op));
     return all;
 }
 

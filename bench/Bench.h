@@ -60,6 +60,8 @@ struct Operation {
 // The start-up and the student pages: Front Page, Student Details, find,
 // new student, delete, billing details, students at a glance.
 std::vector<Operation> studentOperations();
+// The invoice form: a new invoice opened and stored.
+std::vector<Operation> invoiceOperations();
 
 // The ledger page: opening one student's ledger, Recalculate Balance.
 std::vector<Operation> ledgerOperations();

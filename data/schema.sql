@@ -49,6 +49,8 @@ CREATE INDEX IF NOT EXISTS InvoiceDB_ClientNumber ON InvoiceDB (CAST(ClientID AS
 CREATE INDEX IF NOT EXISTS AttendanceDB_ClientNumber ON AttendanceDB (CAST(ClientID AS INTEGER));
 CREATE INDEX IF NOT EXISTS InvoiceDB_RefNumber ON InvoiceDB (CAST(RefID AS INTEGER));
 CREATE INDEX IF NOT EXISTS AttendanceDB_RefNumber ON AttendanceDB (CAST(RefID AS INTEGER));
+-- The invoice number a paid invoice's ledger copy carries.
+CREATE INDEX IF NOT EXISTS AttendanceDB_CopyNumber ON AttendanceDB (CAST(Attndxtr2 AS INTEGER));
 
 -- The single heading row; the launch counter starts empty.
 INSERT INTO HeadingDB (Name, Address, Phone, counter) VALUES ('', '', '', '');

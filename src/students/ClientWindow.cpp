@@ -4,6 +4,7 @@
 #include "common/Colours.h"
 #include "common/DateText.h"
 #include "help/HelpWindow.h"
+#include "invoices/NewInvoiceWindow.h"
 #include "ledger/AttendanceWindow.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
@@ -528,7 +529,7 @@ void ClientWindow::InvNewBtt_Action()
         return;
     if (!SaveClientDatabase())
         return;
-    // The invoice form opens here, filled in for the student.
+    openNewInvoice(m_ui->IDField->text());
 }
 
 void ClientWindow::InvSelClntbttn11_Action()

@@ -1,0 +1,167 @@
+// The invoice form: a new invoice opened from the Student Details page, and
+// stored, with the statements each step runs (the store's own texts).
+#include "Bench.h"
+#include "Drive.h"
+
+#include "shell/Agreement.h"
+#include "shell/App.h"
+#include "shell/DatabaseFile.h"
+#include "shell/Dialog1.h"
+#include "students/ClientWindow.h"
+#include "invoices/NewInvoiceWindow.h"
+#include "invoices/StoreQuestion.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <memory>
+
+namespace velmora::bench {
+
+namespace {
+
+const QString kStudent = QStringLiteral("Select * From ClientDB WHERE ClientID = ?");
+const QString kHeading = editableSelect(QStringLiteral("* FROM HeadingDB LIMIT 1"));
+const QString kHighestInvoice = QStringLiteral("SELECT MAX(CAST(\"RefID\" AS INTEGER)) FROM \"InvoiceDB\"");
+const QString kHighestCopy = QStringLiteral("SELECT MAX(CAST(\"Attndxtr2\" AS INTEGER)) FROM \"AttendanceDB\"");
+const QString kInvoice = editableSelect(QStringLiteral("* FROM InvoiceDB WHERE RefID = ?"));
+const QString kInsertInvoice = QStringLiteral(
+    "INSERT INTO \"InvoiceDB\" (\"RefID\", \"ClientID\", \"Name\", \"Description\", \"Quantity\", \"UnitPrice\","
+    " \"SubTotal\", \"Descrpt2\", \"Quantity2\", \"UnitPrice2\", \"SubTotal2\", \"Descript3\", \"Quantity3\","
+    " \"UnitPrice3\", \"SubTotal3\", \"Descrpt4\", \"Quantity4\", \"UnitPrice4\", \"SubTotal4\", \"Total\","
+    " \"DateDue\", \"Paid\", \"Paidate\", \"Invxtr1\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+    " ?, ?, ?, ?, ?, ?)");
+
+QString nextInvoice(Studio &studio)
+{
+    const QString top = studio.sql().value(QStringLiteral(
+        "SELECT max(CAST(n AS INTEGER)) FROM (SELECT RefID AS n FROM InvoiceDB"
+        " UNION ALL SELECT Attndxtr2 FROM AttendanceDB)"));
+    return QString::number(std::max<qint64>(top.toLongLong() + 1, 200));
+}
+
+// The program at the Student Details page, nothing else open, showing a
+// student spread over the list by the run.
+ClientWindow *hubOnStudent(Run &run, Student *shown)
+{
+    // A form left with typing is given up without a question.
+    answerQuestionsWith([](const QString &) { return Answer::No; });
+    if (!Vlrdatabase5 || !Dialog1::ifOpen()) {
+        closeWindowsBut({});
+        Vlrdatabase5.reset();
+        releaseDatabaseLock();
+        if (!startProgram())
+            throw StepFailed(QStringLiteral("the program did not start"));
+        click(control<QPushButton>(mustBeOpen(Agreement::ifOpen(), "conditions of use"), "PushButton1"));
+        settle();
+    }
+    closeWindowsBut({Dialog1::ifOpen(), ClientWindow::ifOpen()});
+    if (!ClientWindow::ifOpen()) {
+        click(control<QPushButton>(mustBeOpen(Dialog1::ifOpen(), "Front Page"), "PushButton5"));
+        settle();
+    }
+    ClientWindow *hub = mustBeOpen(ClientWindow::ifOpen(), "Student Details page");
+    activate(hub);
+    const auto list = run.studio.listOrder();
+    const int row = int(qint64(list.size()) * (run.index + 1) / (run.runs + 2));
+    control<QPushButton>(hub, "NextButton")->setFocus(Qt::OtherFocusReason);
+    hub->setListIndex(row);
+    settle();
+    *shown = list[size_t(row)];
+    return hub;
+}
+
+NewInvoiceWindow *form()
+{
+    return mustBeOpen(NewInvoiceWindow::ifOpen(), "invoice form");
+}
+
+QString label(const char *name)
+{
+    return control<QLabel>(form(), name)->text();
+}
+
+// The student a step works for, and the invoice number the form shows.
+struct Shown {
+    Student student;
+    QString number;
+};
+
+Operation openNewInvoice()
+{
+    auto state = std::make_shared<Shown>();
+    return {
+        QStringLiteral("New Invoice (the form for the student shown)"), Kind::PageOpen, Grows::Not, 7,
+        [state](Run &run) {
+            hubOnStudent(run, &state->student);
+            state->number = nextInvoice(run.studio);
+        },
+        [](Run &) { click(control<QPushButton>(ClientWindow::ifOpen(), "InvNewBtt")); },
+        [state](Run &) {
+            if (label("ClientIDLabel") != state->student.id)
+                return QStringLiteral("the form is for student %1, not %2").arg(label("ClientIDLabel"), state->student.id);
+            if (label("RefIDLabel") != state->number)
+                return QStringLiteral("the form's number is %1, not %2").arg(label("RefIDLabel"), state->number);
+            return QString();
+        },
+        [state](Run &) {
+            return std::vector<Sql>{{kStudent, {state->student.id}},
+                                    {kHeading},
+                                    {kStudent, {state->student.id}},
+                                    {kHighestInvoice},
+                                    {kHighestCopy}};
+        },
+    };
+}
+
+Operation storeNewInvoice()
+{
+    auto state = std::make_shared<Shown>();
+    return {
+        QStringLiteral("Store a new invoice"), Kind::Action, Grows::Not, 7,
+        [state](Run &run) {
+            ClientWindow *hub = hubOnStudent(run, &state->student);
+            click(control<QPushButton>(hub, "InvNewBtt"));
+            settle();
+            activate(form());
+            state->number = label("RefIDLabel");
+            control<QLineEdit>(form(), "DescriptionField")->setText(QStringLiteral("Piano lessons"));
+            control<QLineEdit>(form(), "QuantityField")->setText(QStringLiteral("4"));
+            control<QLineEdit>(form(), "UnitPriceField")->setText(QStringLiteral("45"));
+            control<QLineEdit>(form(), "DateDueField")->setText(QStringLiteral("14-Jan-2025"));
+        },
+        [](Run &) { click(control<QPushButton>(form(), "Storerbttn")); },
+        [state](Run &run) {
+            if (run.dialogs.messages != QStringList{QStringLiteral("Record Stored")})
+                return QStringLiteral("the store said [%1]").arg(run.dialogs.messages.join(QStringLiteral(" | ")));
+            run.dialogs.messages.clear();
+            const QString total = run.studio.sql().value(
+                QStringLiteral("SELECT Total FROM InvoiceDB WHERE RefID = ? AND ClientID = ?"),
+                {state->number, state->student.id});
+            if (total != QStringLiteral("$180.00"))
+                return QStringLiteral("invoice %1 holds the total \"%2\"").arg(state->number, total);
+            return QString();
+        },
+        [state](Run &run) {
+            const QString number = nextInvoice(run.studio);
+            return std::vector<Sql>{{QStringLiteral("BEGIN IMMEDIATE")},
+                                    {kInvoice, {number}},
+                                    {kStudent, {state->student.id}},
+                                    {kInsertInvoice,
+                                     {number, state->student.id, state->student.lastName, "Piano lessons", "4", "45",
+                                      "180", "", "", "", "", "", "", "", "", "", "", " ", "", "$180.00",
+                                      "14-Jan-2025", "", "", "31-Dec-2024"}},
+                                    {QStringLiteral("COMMIT")}};
+        },
+    };
+}
+
+} // namespace
+
+std::vector<Operation> invoiceOperations()
+{
+    return {openNewInvoice(), storeNewInvoice()};
+}
+
+} // namespace velmora::bench

@@ -1,0 +1,25 @@
+#pragma once
+// The one invoice page, drawn the same on a printed sheet and on a PDF page:
+// in points from the page's top-left corner, the y of a text its baseline.
+
+#include <QString>
+
+namespace velmora {
+
+class PageGraphics;
+
+// The texts the page shows, as the form holds them.
+struct InvoicePageTexts {
+    QString headingName, headingAddress, headingPhone;
+    QString billingCaption; // "Billing Address"
+    QString studentAddress, billingAddress;
+    QString clientId, refId, invoiceDate;
+    QString description[4], quantity[4], unitPrice[4], subTotal[4];
+    QString dateDue, total, paidDate;
+    // "Paid" is drawn only for a paid invoice.
+    bool paid = false;
+};
+
+void drawInvoicePage(PageGraphics &page, const InvoicePageTexts &texts);
+
+} // namespace velmora

@@ -1,0 +1,22 @@
+#pragma once
+// The invoice's money: amounts read by dropping "$" and "," before their
+// numeric value, and kept in whole cents so sums carry no float noise.
+
+#include <QString>
+
+namespace velmora::InvoiceSums {
+
+// The number an amount's text holds, in cents: "$1,200.50" gives 120050;
+// a text that starts with no number gives 0.
+qint64 cents(const QString &text);
+// A line's subtotal: quantity times unit price, in cents.
+qint64 lineCents(const QString &quantity, const QString &unitPrice);
+// Plain number text: no "$", no separator, a whole number as its digits
+// alone ("5.5", "50", "0.3").
+QString plain(qint64 cents);
+// The total's money form "$#.00": "$400.00", "$.50", "$.00", "$1200.00".
+QString masked(qint64 cents);
+// The text without any "$".
+QString withoutDollar(const QString &text);
+
+} // namespace velmora::InvoiceSums

@@ -1,0 +1,280 @@
+// The invoice page on paper and in a PDF file, and the progress bar that
+// follows the PDF writer.
+#include "InvoiceFixture.h"
+
+#include "RecordingPageGraphics.h"
+
+#include "invoices/InvoicePage.h"
+#include "invoices/SaveProgressIndicator.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace velmora::test {
+namespace {
+
+using Call = RecordingPageGraphics::Call;
+
+class PageTest : public InvoiceTest {
+protected:
+    // Ann's invoice 200, typed and ready to print.
+    NewInvoiceWindow *typedInvoice(const QString &paid = QString())
+    {
+        addAnn();
+        file().exec("UPDATE HeadingDB SET Name = 'Jo Keys', Address = '9 Tune St', Phone = '555 0101';");
+        NewInvoiceWindow *form = newInvoiceFromHub();
+        typeOver(field("DescriptionField"), "Piano lessons");
+        typeOver(field("QuantityField"), "4");
+        typeAndLeave("UnitPriceField", "30");
+        field("DateDueField")->setText("1-Feb-2010");
+        field("Paydate")->setText(paid);
+        return form;
+    }
+
+    static QString pdftotext(const QString &pdf)
+    {
+        QProcess run;
+        run.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        if (!run.waitForFinished(30000))
+            return QStringLiteral("<pdftotext did not finish>");
+        return QString::fromUtf8(run.readAllStandardOutput());
+    }
+    // The left edge, in points, of the first word of the PDF that reads so.
+    static double wordLeft(const QString &pdf, const QString &word)
+    {
+        QProcess run;
+        run.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        run.waitForFinished(30000);
+        const QString html = QString::fromUtf8(run.readAllStandardOutput());
+        const QRegularExpression found("<word xMin=\"([0-9.]+)\"[^>]*>" + QRegularExpression::escape(word) + "</word>");
+        const auto match = found.match(html);
+        return match.hasMatch() ? match.captured(1).toDouble() : -1;
+    }
+    static int pdfPages(const QString &pdf)
+    {
+        QProcess run;
+        run.start(QStringLiteral("pdfinfo"), {pdf});
+        run.waitForFinished(30000);
+        for (const QString &line : QString::fromUtf8(run.readAllStandardOutput()).split('\n'))
+            if (line.startsWith("Pages:"))
+                return line.mid(6).trimmed().toInt();
+        return -1;
+    }
+};
+
+// Where and how a text was drawn: x, baseline, wrap width, size, bold.
+struct Placed {
+    const char *text;
+    double x, y, wrap, size;
+    bool bold;
+};
+
+TEST_F(PageTest, ThePageHoldsEveryTextAtItsPlace)
+{
+    typedInvoice("3-Feb-2010");
+    RecordingPageGraphics page;
+    drawInvoicePage(page, NewInvoiceWindow::ifOpen()->pageTexts());
+    const Placed expected[] = {
+        {"Jo Keys", 36, 45, 570, 18, true},
+        {"9 Tune St", 36, 75, 0, 10, true},
+        {"555 0101", 35, 117, 370, 10, false},
+        {"Billing Address", 221, 190, 0, 10, true},
+        {"Ann Adams\r1 High St Kew\rMelbourne 3101", 30, 225, 0, 10, false},
+        {"Bob Adams\r2 Low Rd  Hawthorn\rSydney\r2000", 221, 225, 0, 10, false},
+        {"500", 490, 205, 0, 10, false},
+        {"200", 490, 230, 0, 10, false},
+        {"1-Jan-2010", 490, 255, 0, 10, false},
+        {"Client ID:", 410, 205, 0, 10, false},
+        {"Ref ID:", 410, 230, 0, 10, false},
+        {"Invoice Date:", 410, 255, 0, 10, false},
+        {"Description", 35, 292, 0, 10, false},
+        {"Quantity", 250, 292, 0, 10, false},
+        {"Unit Price", 350, 292, 0, 10, false},
+        {"Sub Total", 450, 292, 0, 10, false},
+        {"Piano lessons", 35, 315, 208, 10, false},
+        {"4", 255, 315, 96, 10, false},
+        {"30", 355, 315, 87, 10, false},
+        {"120", 455, 315, 83, 10, false},
+        {"Date Due:", 60, 400, 0, 10, false},
+        {"1-Feb-2010", 120, 400, 0, 10, false},
+        {"Total:", 400, 400, 0, 10, false},
+        {"Pay Status:", 260, 430, 0, 10, false},
+        {"3-Feb-2010", 450, 430, 0, 10, false},
+        {"Date Paid:", 380, 430, 0, 10, false},
+        {"Paid", 320, 430, 0, 10, false},
+    };
+    for (const Placed &p : expected) {
+        const Call *call = page.string(p.text);
+        ASSERT_NE(call, nullptr) << p.text;
+        EXPECT_EQ(call->x, p.x) << p.text;
+        EXPECT_EQ(call->y, p.y) << p.text;
+        EXPECT_EQ(call->width, p.wrap) << p.text;
+        EXPECT_EQ(call->size, p.size) << p.text;
+        EXPECT_EQ(call->bold, p.bold) << p.text;
+        EXPECT_EQ(call->font, "Arial") << p.text;
+        EXPECT_FALSE(call->italic) << p.text;
+        EXPECT_EQ(call->page, 0) << p.text;
+    }
+    std::vector<std::array<double, 4>> lines;
+    for (const Call &call : page.calls)
+        if (call.kind == RecordingPageGraphics::Kind::Line)
+            lines.push_back({call.x, call.y, call.width, call.height});
+    EXPECT_EQ(lines, (std::vector<std::array<double, 4>>{
+                         {395, 205, 395, 245}, {30, 300, 545, 300}, {30, 385, 545, 385}, {398, 407, 545, 407}}));
+}
+
+TEST_F(PageTest, PaidIsDrawnOnlyWithAValidPaidDate)
+{
+    for (const char *paid : {"", "3-Fob-2010"}) {
+        typedInvoice(paid);
+        RecordingPageGraphics page;
+        drawInvoicePage(page, NewInvoiceWindow::ifOpen()->pageTexts());
+        EXPECT_NE(page.string("Pay Status:"), nullptr);
+        EXPECT_EQ(page.string("Paid"), nullptr) << paid;
+        EXPECT_EQ(page.string("Date Paid:"), nullptr) << paid;
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << paid;
+        file().exec("DELETE FROM ClientDB;");
+    }
+}
+
+TEST_F(PageTest, ALongDescriptionStaysInsideItsOwnLine)
+{
+    InvoicePageTexts texts;
+    texts.description[0] = QString("Weekly piano lessons for the whole of the first term, with theory ").repeated(2);
+    texts.description[1] = "Book";
+    RecordingPageGraphics page;
+    drawInvoicePage(page, texts);
+    double lowest = 0;
+    for (const Call &call : page.calls) {
+        if (call.kind != RecordingPageGraphics::Kind::String || call.x != 35 || call.y < 315 || call.y >= 336)
+            continue;
+        // Every line of it is at most the column wide and ends above the next row's letters.
+        page.TextSize = call.size;
+        EXPECT_LE(page.StringWidth(call.text), 208) << call.text.toStdString();
+        lowest = std::max(lowest, call.y + call.size * 0.22);
+    }
+    EXPECT_GT(lowest, 315);
+    EXPECT_LT(lowest, 336 - 10 * 0.72);
+    ASSERT_NE(page.string("Book"), nullptr);
+    EXPECT_EQ(page.string("Book")->y, 336);
+}
+
+TEST_F(PageTest, PrintingBringsTheTotalUpToDateAndDrawsTheSheet)
+{
+    typedInvoice();
+    field("TotalField")->clear();
+    const QString printed = QDir(folder()).filePath("printed.pdf");
+    // A printer of high resolution: the page is still laid out in points.
+    dialogs.printAnswers.enqueue([printed](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        printer.setResolution(1200);
+    });
+    pressOn("PrintGrphbttn");
+    EXPECT_EQ(dialogs.printDialogs, 1);
+    EXPECT_EQ(field("TotalField")->text(), "$120.00");
+    EXPECT_EQ(QApplication::focusWidget(), field("Paystatus"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    const QString text = pdftotext(printed);
+    EXPECT_TRUE(text.contains("Piano lessons")) << text.toStdString();
+    EXPECT_TRUE(text.contains("$120.00")) << text.toStdString();
+    // "Ref ID:" stands 410 points from the printable area's left edge.
+    const double left = wordLeft(printed, "Ref");
+    QPrinter plain;
+    const double margin = plain.pageRect(QPrinter::Point).left();
+    EXPECT_NEAR(left, 410 + margin, 2);
+
+    // Cancelled: nothing printed, the total still worked out.
+    field("TotalField")->setText("9");
+    pressOn("PrintGrphbttn");
+    EXPECT_EQ(dialogs.printDialogs, 2);
+    EXPECT_EQ(field("TotalField")->text(), "$120.00");
+    EXPECT_EQ(field("HeadingName")->styleSheet(), "color: #000000; background: #ffffff;");
+}
+
+TEST_F(PageTest, SaveAsPdfWritesOnePageTheViewerOpens)
+{
+    typedInvoice();
+    const QString chosen = QDir(folder()).filePath("invoice for Ann");
+    dialogs.saveAnswers.enqueue(chosen);
+    pressOn("PFDbttn");
+    EXPECT_EQ(dialogs.savePrompts, QStringList{"Student Invoice 200.pdf"});
+    const QString pdf = chosen + ".pdf";
+    EXPECT_EQ(dialogs.openedAddresses, QStringList{pdf});
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+    EXPECT_EQ(pdfPages(pdf), 1);
+    const QString text = pdftotext(pdf);
+    EXPECT_TRUE(text.contains("200")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Ann Adams")) << text.toStdString();
+    EXPECT_TRUE(text.contains("$120.00")) << text.toStdString();
+    EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
+    auto *bar = on<SaveProgressIndicator>("allExamplesProgressIndicator");
+    EXPECT_EQ(bar->value(), bar->maximum());
+
+    // Cancelled: no file, no viewer.
+    pressOn("PFDbttn");
+    EXPECT_EQ(dialogs.openedAddresses.size(), 1);
+}
+
+TEST_F(PageTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
+{
+    typedInvoice();
+    const QString chosen = QDir(folder()).filePath("ann");
+    QFile old(chosen + ".pdf");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    dialogs.saveAnswers.enqueue(chosen);
+    answers.enqueue(Answer::No);
+    pressOn("PFDbttn");
+    EXPECT_EQ(questions, QStringList{"A file named \"ann.pdf\" already exists. Replace it?"});
+    EXPECT_EQ(fileBytes(chosen + ".pdf"), "old");
+    EXPECT_TRUE(dialogs.openedAddresses.isEmpty());
+
+    dialogs.saveAnswers.enqueue(chosen);
+    answers.enqueue(Answer::Yes);
+    pressOn("PFDbttn");
+    EXPECT_TRUE(fileBytes(chosen + ".pdf").startsWith("%PDF"));
+    EXPECT_EQ(dialogs.openedAddresses, QStringList{chosen + ".pdf"});
+}
+
+TEST_F(PageTest, AFileThatCannotBeWrittenIsToldWithTheWritersTextAndLeavesNoFile)
+{
+    typedInvoice();
+    const QString missing = QDir(folder()).filePath("no such folder/invoice.pdf");
+    dialogs.saveAnswers.enqueue(missing);
+    pressOn("PFDbttn");
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("The PDF file could not be written")) << dialogs.messages[0].toStdString();
+    EXPECT_EQ(dialogs.messages[1], "An error occurred while saving the PDF\r\rCould not save the PDF to the file at "
+                                       + missing + ".");
+    EXPECT_TRUE(dialogs.openedAddresses.isEmpty());
+    EXPECT_FALSE(QFile::exists(missing));
+}
+
+TEST_F(PageTest, TheProgressBarFollowsTheWriterWithinItsRange)
+{
+    SaveProgressIndicator bar;
+    struct Case {
+        double fraction;
+        int maximum;
+        int value;
+    } cases[] = {{0, 100, 0}, {0.5, 100, 50}, {1, 100, 100}, {0.5, 40, 20}, {1.5, 100, 100}, {-0.2, 100, 0}};
+    for (const Case &c : cases) {
+        bar.setMaximum(c.maximum);
+        EXPECT_FALSE(bar.UpdateProgress(c.fraction));
+        EXPECT_EQ(bar.value(), c.value) << c.fraction;
+    }
+    bar.setMaximum(100);
+    bar.UpdateProgress(0.3);
+    bar.ErrorOccurred("disk full");
+    EXPECT_EQ(dialogs.messages, QStringList{"disk full"});
+    EXPECT_EQ(bar.value(), 30);
+}
+
+} // namespace
+} // namespace velmora::test

@@ -1,0 +1,204 @@
+// Storing the invoice form: the checks, the insert and update, and the
+// ledger copy of a paid invoice, all landing together.
+#include "InvoiceFixture.h"
+
+namespace velmora::test {
+namespace {
+
+class StoreTest : public InvoiceTest {
+protected:
+    // A new invoice for Ann: 2 lessons at $25, due 1-Feb-2010.
+    void typeInvoice(const QString &due = QStringLiteral("1-feb-10"), const QString &paid = QString())
+    {
+        newInvoiceFromHub();
+        typeOver(field("DescriptionField"), "Lessons");
+        typeOver(field("QuantityField"), "2");
+        typeAndLeave("UnitPriceField", "$25");
+        typeOver(field("DateDueField"), due);
+        typeOver(field("Paydate"), paid);
+    }
+};
+
+TEST_F(StoreTest, ANewInvoiceIsInsertedOnceAndThenUpdated)
+{
+    addAnn();
+    typeInvoice();
+    pressOn("Storerbttn");
+    EXPECT_EQ(dialogs.messages, QStringList{kRecordStored});
+    EXPECT_EQ(invoices("RefID, ClientID, Name, Description, Quantity, UnitPrice, SubTotal, Total, DateDue, Paid, "
+                       "Paidate, Invxtr1, UnitPrice4"),
+              (std::vector<QStringList>{{"200", "500", "Adams", "Lessons", "2", "25", "50", "$50.00", "1-Feb-2010",
+                                         "", "", "1-Jan-2010", " "}}));
+    EXPECT_TRUE(ledger().empty());
+
+    // Corrected and stored again: the one row changes, its name stays.
+    file().exec("UPDATE ClientDB SET LastName = 'Renamed';");
+    typeAndLeave("QuantityField", "3");
+    pressOn("Storerbttn");
+    EXPECT_EQ(invoices("RefID, Name, Quantity, SubTotal, Total"),
+              (std::vector<QStringList>{{"200", "Adams", "3", "75", "$75.00"}}));
+    reopenDatabase();
+    EXPECT_EQ(count("InvoiceDB"), 1);
+}
+
+TEST_F(StoreTest, StoreBringsTheSumsUpToDateBeforeItWrites)
+{
+    addAnn();
+    typeInvoice();
+    // Typed without leaving the field: the store still works it out.
+    typeOver(field("QuantityField"), "4");
+    pressOn("Storerbttn");
+    EXPECT_EQ(invoices("Quantity, SubTotal, Total"), (std::vector<QStringList>{{"4", "100", "$100.00"}}));
+}
+
+TEST_F(StoreTest, APaidInvoiceIsCopiedIntoTheLedgerOnceHoweverOftenItIsStored)
+{
+    addAnn();
+    file().exec("INSERT INTO AttendanceDB (RefID, ClientID, Attndxtr2) VALUES ('41', '500', '');"
+                // Another student's copy of an invoice with the same number is not this one's.
+                "INSERT INTO AttendanceDB (RefID, ClientID, Attndxtr2, Amount) VALUES ('7', '999', '200', '5');");
+    typeInvoice("1-Feb-2010", "3-feb-2010");
+    EXPECT_EQ(label("RefIDLabel"), "201"); // 200 is carried by a ledger copy
+    pressOn("Storerbttn");
+    EXPECT_EQ(dialogs.messages, (QStringList{kRecordStored, kCopyingMessage}));
+    EXPECT_EQ(field("Paystatus")->text(), "Paid");
+    EXPECT_EQ(invoices("RefID, Paid, Paidate, Total"),
+              (std::vector<QStringList>{{"201", "Paid", "3-Feb-2010", "$50.00"}}));
+    const auto copies = file().rows("SELECT RefID, ClientID, Date, Amount, Attndxtr2, Attndxtr1, Method, Show, "
+                                    "Comments FROM AttendanceDB WHERE Attndxtr2 = '201'");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0],
+              (QStringList{"42", "500", "3-Feb-2010", "50.00", "201", "", "", "",
+                           "201 is the paid invoice # copied from the invoice list.This record has been copied "
+                           "here and will be use to calculate your students current running account details"}));
+
+    // Stored again with another date and amount: the copy changes, none is added.
+    dialogs.messages.clear();
+    typeAndLeave("QuantityField", "4");
+    typeOver(field("Paydate"), "4-Feb-2010");
+    pressOn("Storerbttn");
+    EXPECT_EQ(dialogs.messages, QStringList{kRecordStored});
+    EXPECT_EQ(file().rows("SELECT RefID, Date, Amount FROM AttendanceDB WHERE Attndxtr2 = '201'"),
+              (std::vector<QStringList>{{"42", "4-Feb-2010", "100.00"}}));
+    EXPECT_EQ(count("AttendanceDB"), 3);
+    EXPECT_EQ(file().value("SELECT Amount FROM AttendanceDB WHERE RefID = '7'"), "5");
+}
+
+TEST_F(StoreTest, InViewModeTheCopyingMessageComesFirst)
+{
+    addAnn();
+    file().exec("INSERT INTO InvoiceDB (RefID, ClientID, Name, Total, DateDue) "
+                "VALUES ('300', '500', 'Adams', '$40.00', '1-Feb-2010');"
+                // Another student's row carrying the number is not this invoice's copy.
+                "INSERT INTO AttendanceDB (RefID, ClientID, Attndxtr2, Date) VALUES ('1', '501', '300', 'x');");
+    openDatabase();
+    ASSERT_TRUE(openInvoice("300"));
+    activate(NewInvoiceWindow::ifOpen());
+    typeOver(field("Paydate"), "2-Feb-2010");
+    pressOn("Storerbttn");
+    EXPECT_EQ(dialogs.messages, (QStringList{kCopyingMessage, kRecordStored}));
+    EXPECT_EQ(file().rows("SELECT RefID, ClientID, Date, Amount, Attndxtr2 FROM AttendanceDB ORDER BY RefID"),
+              (std::vector<QStringList>{{"1", "501", "x", "", "300"}, {"2", "500", "2-Feb-2010", "40.00", "300"}}));
+    EXPECT_EQ(invoices("RefID, Name, Total, Paid"), (std::vector<QStringList>{{"300", "Adams", "$40.00", "Paid"}}));
+}
+
+TEST_F(StoreTest, ChecksStopTheStoreWithTheirOwnMessage)
+{
+    struct Case {
+        const char *due;
+        const char *paid;
+        QString message;
+        const char *dueShown;
+        const char *focus;
+    } cases[] = {
+        {"", "", kDueDateMessage, "", "HeadingName"},
+        {"0-Jan-2010", "", kDueDateMessage, "0-Jan-2010", "HeadingName"},
+        {"5-Jab-2010", "", kDueDateMessage, "5-Jab-2010", "HeadingName"},
+        {"5-Jan-1899", "", kDueDateMessage, "5-Jan-1899", "HeadingName"},
+        {"5 Jan 2010", "", kDueDateMessage, "5 Jan 2010", "HeadingName"},
+        {"1-Feb-2010", "3-Fob-2010", kPaidDateMessage, "1-Feb-2010", "Paydate"},
+    };
+    addAnn();
+    for (const Case &c : cases) {
+        dialogs.messages.clear();
+        typeInvoice(c.due, c.paid);
+        pressOn("Storerbttn");
+        EXPECT_EQ(dialogs.messages, QStringList{c.message}) << c.due << c.paid;
+        EXPECT_EQ(field("DateDueField")->text(), c.dueShown);
+        EXPECT_EQ(QApplication::focusWidget(), field(c.focus)) << c.due << c.paid;
+        EXPECT_FALSE(NewInvoiceWindow::ifOpen()->Valid);
+        // "Paid" only goes with a paid date that passed.
+        EXPECT_EQ(field("Paystatus")->text(), "");
+        EXPECT_EQ(count("InvoiceDB"), 0);
+    }
+}
+
+TEST_F(StoreTest, AnEmptyTotalStopsTheStoreBeforeTheDates)
+{
+    addAnn();
+    newInvoiceFromHub();
+    field("DateDueField")->setText("bad");
+    pressOn("Storerbttn");
+    EXPECT_EQ(dialogs.messages, QStringList{kNoTotalMessage});
+    EXPECT_EQ(count("InvoiceDB"), 0);
+}
+
+TEST_F(StoreTest, AFailedWriteSaysSoWritesNothingAndKeepsTheForm)
+{
+    addAnn();
+    typeInvoice("1-Feb-2010", "3-Feb-2010");
+    // The ledger refuses the copy: the invoice written before it goes back too.
+    file().exec("CREATE TRIGGER no_copies BEFORE INSERT ON AttendanceDB BEGIN SELECT RAISE(ABORT, 'full'); END;");
+    pressOn("Storerbttn");
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"The invoice could not be stored in the database; the form keeps what was typed."});
+    EXPECT_EQ(count("InvoiceDB"), 0);
+    EXPECT_EQ(count("AttendanceDB"), 0);
+    EXPECT_EQ(field("DescriptionField")->text(), "Lessons");
+    EXPECT_TRUE(NewInvoiceWindow::ifOpen()->hasUnstoredTyping());
+
+    file().exec("DROP TRIGGER no_copies;");
+    dialogs.messages.clear();
+    pressOn("Storerbttn");
+    EXPECT_EQ(dialogs.messages, (QStringList{kRecordStored, kCopyingMessage}));
+    EXPECT_EQ(count("InvoiceDB"), 1);
+    EXPECT_EQ(count("AttendanceDB"), 1);
+}
+
+TEST_F(StoreTest, AnErasedPaidDateLeavesTheInvoiceUnpaid)
+{
+    addAnn();
+    typeInvoice("1-Feb-2010", "3-Feb-2010");
+    pressOn("Storerbttn");
+    field("Paydate")->clear();
+    pressOn("Storerbttn");
+    EXPECT_EQ(invoices("Paid, Paidate"), (std::vector<QStringList>{{"", ""}}));
+    EXPECT_EQ(field("Paystatus")->text(), "");
+    EXPECT_EQ(count("AttendanceDB"), 1); // the copy made stays
+}
+
+} // namespace
+} // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST_F(StoreTest, OnAFileThatCannotBeWrittenNothingIsToldAsStored)
+{
+    addAnn();
+    Database::setReadOnlyForTests(true);
+    typeInvoice();
+    dialogs.messages.clear();
+    QTest::keyClicks(field("HeadingName"), "ab");
+    // Said once, however many keys are typed.
+    EXPECT_EQ(dialogs.messages, QStringList{"The invoice heading could not be saved to the database."});
+    dialogs.messages.clear();
+    pressOn("Storerbttn");
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"The invoice could not be stored in the database; the form keeps what was typed."});
+    EXPECT_EQ(count("InvoiceDB"), 0);
+    EXPECT_EQ(field("DescriptionField")->text(), "Lessons");
+}
+
+} // namespace
+} // namespace velmora::test
