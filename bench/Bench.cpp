@@ -37,7 +37,11 @@ namespace velmora::bench {
 
 std::vector<Operation> allOperations()
 {
-    return studentOperations();
+    std::vector<Operation> ops = studentOperations();
+    for (auto *more : {&diaryOperations})
+        for (Operation &op : more())
+            ops.push_back(std::move(op));
+    return ops;
 }
 
 namespace {

@@ -61,6 +61,9 @@ struct Operation {
 // new student, delete, billing details, students at a glance.
 std::vector<Operation> studentOperations();
 
+// The diary: opening it from the Student Details page, a day step.
+std::vector<Operation> diaryOperations();
+
 // Every operation, in the order the table shows them. A page that lands adds
 // its own function beside studentOperations() and a line here.
 std::vector<Operation> allOperations();
