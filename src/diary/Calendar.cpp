@@ -1,5 +1,6 @@
 #include "diary/Calendar.h"
 
+#include "diary/DesignFonts.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "ui_Calendar.h"
@@ -11,6 +12,7 @@ namespace velmora {
 Calendar::Calendar() : m_ui(std::make_unique<Ui::CalendarForm>())
 {
     m_ui->setupUi(content());
+    fitDesignFonts(content());
     // Where the platform puts a new window: the user drags it where it suits.
     setUp({.title = QStringLiteral("Choose a Date"),
            .width = 213,
@@ -22,6 +24,7 @@ Calendar::Calendar() : m_ui(std::make_unique<Ui::CalendarForm>())
            .placeBelow = std::nullopt,
            .extraButtons = Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint});
     content()->setMaximumSize(32000, 32000);
+    resize(213, 229);
     setStyleSheet(QString()); // the platform's own background
 
     for (int i = 0; i < kDayButtons; ++i) {

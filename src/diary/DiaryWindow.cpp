@@ -3,6 +3,7 @@
 #include "common/Application.h"
 #include "common/DateText.h"
 #include "diary/Calendar.h"
+#include "diary/DesignFonts.h"
 #include "diary/DiaryStore.h"
 #include "diary/DiaryTable.h"
 #include "help/HelpWindow.h"
@@ -86,6 +87,7 @@ QStringList fitLines(PageGraphics &page, const QString &text, double width, int 
 DiaryWindow::DiaryWindow() : m_ui(std::make_unique<Ui::DiaryWindowForm>())
 {
     m_ui->setupUi(content());
+    fitDesignFonts(content());
     setUp({.title = QStringLiteral("Scheduler"),
            .width = 653,
            .height = 650,
