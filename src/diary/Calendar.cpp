@@ -1,6 +1,5 @@
 #include "diary/Calendar.h"
 
-#include "diary/DesignFonts.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "ui_Calendar.h"
@@ -12,7 +11,6 @@ namespace velmora {
 Calendar::Calendar() : m_ui(std::make_unique<Ui::CalendarForm>())
 {
     m_ui->setupUi(content());
-    fitDesignFonts(content());
     // Where the platform puts a new window: the user drags it where it suits.
     setUp({.title = QStringLiteral("Choose a Date"),
            .width = 213,

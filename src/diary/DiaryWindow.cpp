@@ -3,7 +3,6 @@
 #include "common/Application.h"
 #include "common/DateText.h"
 #include "diary/Calendar.h"
-#include "diary/DesignFonts.h"
 #include "diary/DiaryStore.h"
 #include "diary/DiaryTable.h"
 #include "help/HelpWindow.h"
@@ -86,8 +85,10 @@ QStringList fitLines(PageGraphics &page, const QString &text, double width, int 
 
 DiaryWindow::DiaryWindow() : m_ui(std::make_unique<Ui::DiaryWindowForm>())
 {
+    // The form's font sizes are the design's, one design point a pixel (at
+    // 96 dots an inch, three quarters of a point), in Arial where the design
+    // names Geneva or the system font, so each text fits its control.
     m_ui->setupUi(content());
-    fitDesignFonts(content());
     setUp({.title = QStringLiteral("Scheduler"),
            .width = 653,
            .height = 650,
@@ -135,13 +136,11 @@ DiaryWindow::~DiaryWindow() = default;
 
 void DiaryWindow::Event_Open()
 {
-    m_date = Clock::current().today();
-    const QDate today = m_date;
-    m_date = QDate(); // no page shown yet: nothing to keep
+    // No page is shown yet, so there is nothing to keep before today's.
+    const QDate today = Clock::current().today();
     if (!goTo(today)) {
         // The day is shown, but not as an empty page that could be saved over the stored one.
-        m_date = today;
-        m_ui->CurrentDateLabel->setText(QLocale().toString(today, QLocale::LongFormat));
+        setDate(today);
         for (QTextEdit *box : m_boxes)
             box->setEnabled(false);
     }
@@ -227,20 +226,25 @@ bool DiaryWindow::SaveDiary()
 
 // ---- Moving between dates ----
 
+void DiaryWindow::setDate(const QDate &date)
+{
+    // The date is held as a date; the fields only show it, and are never read back.
+    m_date = date;
+    m_ui->EditField1->setText(QLocale().toString(date, QLocale::ShortFormat));
+    m_ui->CurrentDateLabel->setText(QLocale().toString(date, QLocale::LongFormat));
+    m_ui->Fieldshortdate->setText(dateText(date));
+}
+
 bool DiaryWindow::goTo(const QDate &date)
 {
     if (!date.isValid())
         return false;
-    const QString key = dateText(date);
-    const auto page = DiaryStore::readPage(key);
+    const auto page = DiaryStore::readPage(dateText(date));
     if (!page) {
         Dialogs::current().message(kNotRead);
         return false;
     }
-    m_date = date;
-    m_ui->EditField1->setText(QLocale().toString(date, QLocale::ShortFormat));
-    m_ui->CurrentDateLabel->setText(QLocale().toString(date, QLocale::LongFormat));
-    m_ui->Fieldshortdate->setText(key);
+    setDate(date);
     showTexts(*page);
     TextChanged = false;
     return true;

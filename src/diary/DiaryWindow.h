@@ -90,6 +90,7 @@ protected:
 private:
     // Reads the page of that date and shows it; nothing changes when the read fails.
     bool goTo(const QDate &date);
+    void setDate(const QDate &date);
     void showTexts(const QStringList &texts);
     QStringList texts() const;
     // The hour box or the memo box that has the window's focus, or nullptr.

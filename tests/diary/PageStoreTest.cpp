@@ -160,6 +160,7 @@ TEST_F(PageStoreTest, ADiaryOpenedOnAnUnreadablePageTakesNoTypingAndSavesNothing
     openDiary();
     EXPECT_EQ(dialogs.messages, QStringList{kDiaryNotRead});
     EXPECT_FALSE(box("SixAMField")->isEnabled());
+    EXPECT_EQ(key(), "1-Jan-2010"); // the day is shown, not its page
     file().exec("ALTER TABLE DiaryAway RENAME TO DiaryDB;");
     pressOnDiary("PushButton1"); // today again, read this time
     EXPECT_TRUE(box("SixAMField")->isEnabled());
