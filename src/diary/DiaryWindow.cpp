@@ -276,14 +276,6 @@ bool DiaryWindow::handDate(const QString &text)
     return goTo(*date);
 }
 
-void DiaryWindow::EnterDateField_LostFocus()
-{
-    const QString typed = m_ui->EnterDateField->text();
-    const QString checked = CheckDate(typed);
-    if (Valid && checked != typed)
-        handDate(checked);
-}
-
 void DiaryWindow::step(int days)
 {
     showDate(m_date.addDays(days));
@@ -331,23 +323,6 @@ void DiaryWindow::Clabutton_Action()
     // Closed without a pick, the diary stays where it was.
     if (self && picked)
         showDate(*picked);
-}
-
-// ---- The date routines ----
-
-QString DiaryWindow::CheckDate(const QString &text)
-{
-    return velmora::CheckDate(text, Valid, DateCheck::Scheduler);
-}
-
-int DiaryWindow::ConvertMonth(const QString &name) const
-{
-    return velmora::ConvertMonth(name);
-}
-
-QString DiaryWindow::ConvertDatetoString(int day, int month, int year) const
-{
-    return ConvertDateToString(day, month, year);
 }
 
 // ---- The last viewed student and the booking ----

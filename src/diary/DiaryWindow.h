@@ -40,11 +40,6 @@ public:
     // on screen, still unsaved.
     bool SaveDiary();
 
-    // The diary's date routines, with the shared rules.
-    QString CheckDate(const QString &text);
-    int ConvertMonth(const QString &name) const;
-    QString ConvertDatetoString(int day, int month, int year) const;
-
     // Saves the page shown, then shows the page of that date. False when the
     // save or the read failed: the diary then stays where it was.
     bool showDate(const QDate &date);
@@ -76,11 +71,10 @@ public:
     void PushButton2_Action(); // book the last viewed student
     void PushButton3_Action(); // save and close
     void gotolastnameBtt_Action();
-    void EnterDateField_LostFocus();
 
     // The page holds edits not yet kept.
     bool TextChanged = false;
-    // The verdict of the latest CheckDate.
+    // Set as a handed date is taken; nothing reads it.
     bool Valid = false;
 
 protected:

@@ -171,7 +171,8 @@ TEST_F(PageStoreTest, QuittingSavesThePageAsClosingDoes)
 {
     openDiary();
     typeInto("EightPMField", "Evening class");
-    closeAllWindows(); // what quitting does: every window closes
+    QApplication::closeAllWindows(); // what quitting does before the event loop ends
+    settle();
     EXPECT_EQ(DiaryWindow::ifOpen(), nullptr);
     EXPECT_EQ(file().value("SELECT EightPM FROM DiaryDB WHERE Date = '1-Jan-2010'"), "Evening class");
 }
