@@ -66,6 +66,9 @@ std::vector<Operation> invoiceOperations();
 // The ledger page: opening one student's ledger, Recalculate Balance.
 std::vector<Operation> ledgerOperations();
 
+// The diary: opening it from the Student Details page, a day step.
+std::vector<Operation> diaryOperations();
+
 // Every operation, in the order the table shows them. A page that lands adds
 // its own function beside studentOperations() and a line here.
 std::vector<Operation> allOperations();

@@ -3,6 +3,7 @@
 #include "common/Application.h"
 #include "common/Colours.h"
 #include "common/DateText.h"
+#include "diary/DiaryWindow.h"
 #include "help/HelpWindow.h"
 #include "invoices/NewInvoiceWindow.h"
 #include "ledger/AttendanceWindow.h"
@@ -186,6 +187,9 @@ void ClientWindow::loadStudent(const QString &clientId)
     const FieldWatcher::Loading loading(m_watcher);
     m_fields.load(*student);
     m_watcher.setAllSaved();
+    // An open diary books the student this page shows.
+    if (DiaryWindow *diary = DiaryWindow::ifOpen())
+        diary->showLastViewed();
 }
 
 void ClientWindow::selectQuietly(const QString &clientId)
@@ -232,6 +236,21 @@ void ClientWindow::presentForEditing()
 {
     showInFront();
     m_ui->FirstNameField->setFocus();
+}
+
+void ClientWindow::appointmentWritten(const QString &clientId, const QString &date)
+{
+    // The column is written already; the field only shows it.
+    if (clientId == m_ui->IDField->text())
+        m_ui->apptfield->setText(date);
+}
+
+void ClientWindow::findLastName(const QString &start)
+{
+    FindDialog *find = FindDialog::instance();
+    find->present();
+    if (auto *field = find->findChild<QLineEdit *>(QStringLiteral("FindField")))
+        field->setText(start);
 }
 
 // ---- Storing the page ----
@@ -518,7 +537,19 @@ void ClientWindow::GotodateBttn_Action()
 {
     if (!SaveClientDatabase())
         return;
-    // The diary opens here at the student's appointment date.
+    const QString appointment = m_ui->apptfield->text();
+    DiaryWindow *diary = DiaryWindow::instance();
+    diary->showLastViewed();
+    if (!appointment.isEmpty()) {
+        // The page shown is saved before the diary moves; a failed save
+        // (told by the diary) leaves it where it is.
+        if (const auto date = dateFromText(appointment))
+            diary->showDate(*date);
+        else
+            Dialogs::current().message(
+                QStringLiteral("The appointment \"%1\" is not a date, so the diary stays on its page.").arg(appointment));
+    }
+    diary->showInFront();
 }
 
 void ClientWindow::InvNewBtt_Action()
@@ -566,7 +597,10 @@ void ClientWindow::Schedbttn_Action()
 {
     if (refuseWithoutStudent())
         return;
-    // The diary opens here, before the save.
+    // The diary first, then the save, as the other page buttons do.
+    DiaryWindow *diary = DiaryWindow::instance();
+    diary->showLastViewed();
+    diary->showInFront();
     SaveClientDatabase();
 }
 

@@ -62,6 +62,8 @@ public:
         activateWindow();
     }
     void presentForEditing() override;
+    void appointmentWritten(const QString &clientId, const QString &date) override;
+    void findLastName(const QString &start) override;
 
     // Runs the leave-save of the field being edited, so a button's action
     // sees what was typed.

@@ -37,6 +37,13 @@ public:
     virtual void refresh() = 0;
     // Brings the page to the front, the caret in the first-name field.
     virtual void presentForEditing() = 0;
+
+    // The diary kept this appointment date for the student with that number:
+    // the page shows it when it shows that student.
+    virtual void appointmentWritten(const QString &clientId, const QString &date) = 0;
+    // Brings up the find dialog with that start of a last name in its field;
+    // the user starts the search.
+    virtual void findLastName(const QString &start) = 0;
 };
 
 // The Student Details page's student, creating the page (not yet shown)

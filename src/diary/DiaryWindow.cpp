@@ -1,0 +1,453 @@
+#include "diary/DiaryWindow.h"
+
+#include "common/Application.h"
+#include "common/DateText.h"
+#include "diary/Calendar.h"
+#include "diary/DiaryStore.h"
+#include "diary/DiaryTable.h"
+#include "help/HelpWindow.h"
+#include "platform/Clock.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/PageGraphics.h"
+#include "students/ClientTable.h"
+#include "students/ShownStudent.h"
+#include "students/StudentStore.h"
+#include "ui_DiaryWindow.h"
+
+#include <QCloseEvent>
+#include <QLocale>
+#include <QPointer>
+#include <QPrinter>
+#include <QTextCursor>
+
+namespace velmora {
+
+namespace {
+
+// The diary's help area.
+const QColor kHelpAreaRed = QColor(0xCF, 0x05, 0x02);
+
+// The hour labels of the printed page, six in the morning to nine at night.
+const QStringList kPrintedHours = {
+    QStringLiteral("6:00AM"), QStringLiteral("7:00AM"), QStringLiteral("8:00AM"), QStringLiteral("9:00AM"),
+    QStringLiteral("10:00AM"), QStringLiteral("11:00AM"), QStringLiteral("12:00PM"), QStringLiteral("1:00PM"),
+    QStringLiteral("2:00PM"), QStringLiteral("3:00PM"), QStringLiteral("4:00PM"), QStringLiteral("5:00PM"),
+    QStringLiteral("6:00PM"), QStringLiteral("7:00PM"), QStringLiteral("8:00PM"), QStringLiteral("9:00PM"),
+};
+
+const QString kNotSaved = QStringLiteral("The diary page could not be saved, so it stays on screen.");
+const QString kNotRead = QStringLiteral("The diary page could not be read from the database.");
+
+// The lines a box's text takes in a frame of that width, at most maxLines;
+// a text cut short ends in an ellipsis, so no line runs out of its frame.
+QStringList fitLines(PageGraphics &page, const QString &text, double width, int maxLines)
+{
+    QString normal = text;
+    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    normal.replace('\r', '\n');
+    QStringList lines;
+    const auto fits = [&](const QString &line) { return page.StringWidth(line) <= width; };
+    for (const QString &paragraph : normal.split('\n')) {
+        QString line;
+        for (QString word : paragraph.split(' ')) {
+            const QString tried = line.isEmpty() ? word : line + ' ' + word;
+            if (fits(tried)) {
+                line = tried;
+                continue;
+            }
+            if (!line.isEmpty())
+                lines << line;
+            // A word wider than the frame is broken where it reaches the edge.
+            while (!word.isEmpty() && !fits(word)) {
+                int cut = int(word.size()) - 1;
+                while (cut > 1 && !fits(word.left(cut)))
+                    --cut;
+                lines << word.left(cut);
+                word = word.mid(cut);
+            }
+            line = word;
+        }
+        lines << line;
+    }
+    if (lines.size() > maxLines) {
+        lines = lines.mid(0, maxLines);
+        QString &last = lines.last();
+        const QString more = QStringLiteral("\u2026");
+        while (!last.isEmpty() && !fits(last + more))
+            last.chop(1);
+        last += more;
+    }
+    return lines;
+}
+
+} // namespace
+
+DiaryWindow::DiaryWindow() : m_ui(std::make_unique<Ui::DiaryWindowForm>())
+{
+    // The form's font sizes are the design's, one design point a pixel (at
+    // 96 dots an inch, three quarters of a point), in Arial where the design
+    // names Geneva or the system font, so each text fits its control.
+    m_ui->setupUi(content());
+    setUp({.title = QStringLiteral("Scheduler"),
+           .width = 653,
+           .height = 650,
+           .kind = WindowKind::Document,
+           .placeBelow = 2});
+    setFillColour(m_ui->HelpRectangle, kHelpAreaRed);
+    for (QWidget *hidden : {static_cast<QWidget *>(m_ui->EnterDateField), static_cast<QWidget *>(m_ui->EditField1),
+                            static_cast<QWidget *>(m_ui->Fieldshortdate)})
+        hidden->hide();
+
+    m_boxes = {m_ui->SixAMField,   m_ui->SevenAMField, m_ui->EightAMField, m_ui->NineAMField, m_ui->TenAMField,
+               m_ui->ElevenAMField, m_ui->TwelveAMField, m_ui->OnePMField, m_ui->TwoPMField,  m_ui->ThreePMField,
+               m_ui->FourPMField,  m_ui->FivePMField,  m_ui->SixPMField,   m_ui->SevenPMField, m_ui->EightPMField,
+               m_ui->ninePMField,  m_ui->MemosField};
+    // Every change of a box's text that the program did not make is the
+    // user's: typing, Edit > Paste, Cut and Clear, a drop, the booking.
+    for (QTextEdit *box : m_boxes) {
+        box->setAccessibleName(box->objectName());
+        connect(box, &QTextEdit::textChanged, this, [this] {
+            if (!m_loading)
+                TextChanged = true;
+        });
+    }
+
+    const auto wire = [this](QPushButton *button, void (DiaryWindow::*action)()) {
+        connect(button, &QPushButton::clicked, this, action);
+    };
+    wire(m_ui->DayPrevButton, &DiaryWindow::DayPrevButton_Action);
+    wire(m_ui->DayNextButton, &DiaryWindow::DayNextButton_Action);
+    wire(m_ui->WeekPrevButton, &DiaryWindow::WeekPrevButton_Action);
+    wire(m_ui->WeekNextButton, &DiaryWindow::WeekNextButton_Action);
+    wire(m_ui->MonthPrevButton, &DiaryWindow::MonthPrevButton_Action);
+    wire(m_ui->MonthNextButton, &DiaryWindow::MonthNextButton_Action);
+    wire(m_ui->PushButton1, &DiaryWindow::PushButton1_Action);
+    wire(m_ui->Clabutton, &DiaryWindow::Clabutton_Action);
+    wire(m_ui->PrintPageButton, &DiaryWindow::PrintPageButton_Action);
+    wire(m_ui->PushButton2, &DiaryWindow::PushButton2_Action);
+    wire(m_ui->PushButton3, &DiaryWindow::PushButton3_Action);
+    wire(m_ui->gotolastnameBtt, &DiaryWindow::gotolastnameBtt_Action);
+}
+
+DiaryWindow::~DiaryWindow() = default;
+
+// ---- Opening and closing ----
+
+void DiaryWindow::Event_Open()
+{
+    // No page is shown yet, so there is nothing to keep before today's.
+    const QDate today = Clock::current().today();
+    if (!goTo(today)) {
+        // The day is shown, but not as an empty page that could be saved over the stored one.
+        setDate(today);
+        for (QTextEdit *box : m_boxes)
+            box->setEnabled(false);
+    }
+    TextChanged = false;
+    showLastViewed();
+    show();
+}
+
+void DiaryWindow::closeEvent(QCloseEvent *event)
+{
+    if (!SaveDiary()) {
+        event->ignore();
+        return;
+    }
+    Window::closeEvent(event);
+}
+
+void DiaryWindow::Event_Close()
+{
+    // The page was kept before the window agreed to close. The Student
+    // Details page is refreshed only when it is open: a quitting program
+    // may have closed it already.
+    if (ShownStudent *hub = shownStudentIfOpen())
+        hub->refresh();
+}
+
+bool DiaryWindow::Event_MouseDown(int x, int y)
+{
+    if (strictlyInside(m_ui->HelpRectangle->geometry(), x, y)) {
+        App().CallerWIndow = CallerScheduler;
+        showHelpWindow();
+    }
+    return false;
+}
+
+// ---- The page store ----
+
+QString DiaryWindow::pageKey() const
+{
+    return m_ui->Fieldshortdate->text();
+}
+
+QStringList DiaryWindow::texts() const
+{
+    QStringList out;
+    for (const QTextEdit *box : m_boxes)
+        out << box->toPlainText();
+    return out;
+}
+
+void DiaryWindow::showTexts(const QStringList &texts)
+{
+    m_loading = true;
+    for (int i = 0; i < m_boxes.size(); ++i) {
+        m_boxes[i]->setPlainText(texts.value(i));
+        m_boxes[i]->setEnabled(true);
+    }
+    m_loading = false;
+}
+
+bool DiaryWindow::LoadDiary()
+{
+    const auto page = DiaryStore::readPage(pageKey());
+    if (!page) {
+        Dialogs::current().message(kNotRead);
+        return false;
+    }
+    showTexts(*page);
+    return true;
+}
+
+bool DiaryWindow::SaveDiary()
+{
+    if (!TextChanged || !m_date.isValid())
+        return true;
+    if (!DiaryStore::savePage(pageKey(), texts())) {
+        Dialogs::current().message(kNotSaved);
+        return false;
+    }
+    TextChanged = false;
+    return true;
+}
+
+// ---- Moving between dates ----
+
+void DiaryWindow::setDate(const QDate &date)
+{
+    // The date is held as a date; the fields only show it, and are never read back.
+    m_date = date;
+    m_ui->EditField1->setText(QLocale().toString(date, QLocale::ShortFormat));
+    m_ui->CurrentDateLabel->setText(QLocale().toString(date, QLocale::LongFormat));
+    m_ui->Fieldshortdate->setText(dateText(date));
+}
+
+bool DiaryWindow::goTo(const QDate &date)
+{
+    if (!date.isValid())
+        return false;
+    const auto page = DiaryStore::readPage(dateText(date));
+    if (!page) {
+        Dialogs::current().message(kNotRead);
+        return false;
+    }
+    setDate(date);
+    showTexts(*page);
+    TextChanged = false;
+    return true;
+}
+
+bool DiaryWindow::showDate(const QDate &date)
+{
+    if (!date.isValid() || !SaveDiary())
+        return false;
+    return goTo(date);
+}
+
+bool DiaryWindow::handDate(const QString &text)
+{
+    m_ui->EnterDateField->setText(text);
+    Valid = true;
+    if (!SaveDiary())
+        return false;
+    if (text.isEmpty()) {
+        Dialogs::current().message(QStringLiteral("You must enter a date in the Date Field."));
+        m_ui->EnterDateField->setFocus();
+        return false;
+    }
+    const auto date = dateFromText(text);
+    if (!date) {
+        Dialogs::current().message(QStringLiteral("The diary cannot go to \"%1\": it is not a date.").arg(text));
+        return false;
+    }
+    return goTo(*date);
+}
+
+void DiaryWindow::step(int days)
+{
+    showDate(m_date.addDays(days));
+}
+
+void DiaryWindow::DayPrevButton_Action()
+{
+    step(-1);
+}
+
+void DiaryWindow::DayNextButton_Action()
+{
+    step(+1);
+}
+
+void DiaryWindow::WeekPrevButton_Action()
+{
+    step(-7);
+}
+
+void DiaryWindow::WeekNextButton_Action()
+{
+    step(+7);
+}
+
+void DiaryWindow::MonthPrevButton_Action()
+{
+    step(-30);
+}
+
+void DiaryWindow::MonthNextButton_Action()
+{
+    step(+30);
+}
+
+void DiaryWindow::PushButton1_Action()
+{
+    showDate(Clock::current().today());
+}
+
+void DiaryWindow::Clabutton_Action()
+{
+    QPointer<DiaryWindow> self(this);
+    const std::optional<QDate> picked = Calendar::instance()->GetDate(Clock::current().today());
+    // Closed without a pick, the diary stays where it was.
+    if (self && picked)
+        showDate(*picked);
+}
+
+// ---- The last viewed student and the booking ----
+
+void DiaryWindow::showLastViewed()
+{
+    ShownStudent *hub = shownStudentIfOpen();
+    m_lastViewedId = hub ? hub->clientId() : QString();
+    m_ui->Lastclnt1stNm->setText(hub ? hub->firstName() : QString());
+    m_ui->LastclntField->setText(hub ? hub->lastName() : QString());
+}
+
+void DiaryWindow::clearLastViewed()
+{
+    m_lastViewedId.clear();
+    m_ui->Lastclnt1stNm->clear();
+    m_ui->LastclntField->clear();
+}
+
+QTextEdit *DiaryWindow::focusedBox() const
+{
+    for (QTextEdit *box : m_boxes)
+        if (focusWidget() == box)
+            return box;
+    return nullptr;
+}
+
+void DiaryWindow::PushButton2_Action()
+{
+    if (m_lastViewedId.isEmpty()
+        || (m_ui->Lastclnt1stNm->text().isEmpty() && m_ui->LastclntField->text().isEmpty())) {
+        Dialogs::current().message(
+            QStringLiteral("No student is shown under \"Last viewed student\", so there is nobody to schedule."));
+        return;
+    }
+    if (QTextEdit *box = focusedBox())
+        box->textCursor().insertText(m_ui->Lastclnt1stNm->text() + ' ' + m_ui->LastclntField->text());
+    const QString key = pageKey();
+    switch (StudentStore::writeColumn(m_lastViewedId, ClientTable::Appointment, key)) {
+    case StudentStore::Write::Written:
+        if (ShownStudent *hub = shownStudentIfOpen())
+            hub->appointmentWritten(m_lastViewedId, key);
+        break;
+    case StudentStore::Write::NoRow:
+        Dialogs::current().message(
+            QStringLiteral("The student is not stored yet, so the appointment could not be kept."));
+        break;
+    case StudentStore::Write::Failed:
+        Dialogs::current().message(QStringLiteral("The appointment could not be saved to the database."));
+        break;
+    }
+}
+
+void DiaryWindow::gotolastnameBtt_Action()
+{
+    QTextEdit *box = focusedBox();
+    if (!box)
+        return;
+    shownStudent().findLastName(box->textCursor().selectedText());
+}
+
+void DiaryWindow::PushButton3_Action()
+{
+    if (!SaveDiary())
+        return;
+    ShownStudent &hub = shownStudent();
+    hub.present();
+    close();
+    hub.refresh();
+}
+
+// ---- Printing ----
+
+void DiaryWindow::PrintPageButton_Action()
+{
+    QPrinter printer;
+    if (!Dialogs::current().choosePrinter(printer))
+        return;
+    PrinterGraphics page(printer);
+    if (!page.isActive()) {
+        Dialogs::current().message(QStringLiteral("The diary page could not be printed."));
+        return;
+    }
+    printPage(page);
+}
+
+void DiaryWindow::printPage(PageGraphics &page) const
+{
+    page.TextFont = QStringLiteral("Helvetica");
+    page.Bold = true;
+    page.Italic = true;
+    page.TextSize = 20;
+    page.DrawString(QStringLiteral("Diary and Schedular"), 200, 20);
+
+    page.TextFont = QStringLiteral("Times");
+    page.Italic = false;
+    page.TextSize = 10;
+    page.DrawString(m_ui->CurrentDateLabel->text(), 30, 20);
+    page.DrawString(QStringLiteral("Name:"), 440, 20);
+    // The line runs to the sheet's printable edge.
+    page.DrawLine(470, 20, std::min(800.0, page.Width()), 20);
+
+    page.Bold = false;
+    page.TextSize = 9;
+    const QStringList boxTexts = texts();
+    // A frame is 80 high with its first baseline 10 below its top; the lines
+    // that fit above its bottom edge are drawn.
+    constexpr double kFrameHeight = 80;
+    constexpr double kFirstBaseline = 10;
+    constexpr double kWrap = 210;
+    const double spacing = page.TextHeight();
+    const int maxLines = std::max(1, int((kFrameHeight - kFirstBaseline - 0.3 * spacing) / spacing) + 1);
+    const auto drawBox = [&](const QString &text, double x, double top) {
+        page.DrawRect(x, top, 220, kFrameHeight);
+        const QStringList lines = fitLines(page, text, kWrap, maxLines);
+        for (int k = 0; k < lines.size(); ++k)
+            page.DrawString(lines[k], x + 5, top + kFirstBaseline + k * spacing);
+    };
+    for (int i = 0; i < 8; ++i) {
+        const double y = 95.0 * i;
+        drawBox(boxTexts[i], 50, y + 40);
+        drawBox(boxTexts[i + 8], 280, y + 40);
+        page.DrawString(kPrintedHours[i], 10, y + 85);
+        page.DrawString(kPrintedHours[i + 8], 505, y + 85);
+    }
+}
+
+} // namespace velmora

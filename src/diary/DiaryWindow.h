@@ -1,0 +1,103 @@
+#pragma once
+// The day diary ("Scheduler"): one page a date, sixteen hour boxes from six
+// in the morning to nine at night and a memo box, kept in DiaryDB. The page
+// is saved before every move to another date and when the window closes;
+// only the user's edits mark it, so stepping through dates stores nothing.
+
+#include "platform/Window.h"
+
+#include <QDate>
+#include <QList>
+
+#include <memory>
+
+class QTextEdit;
+
+namespace Ui {
+class DiaryWindowForm;
+}
+
+namespace velmora {
+
+class PageGraphics;
+
+class DiaryWindow : public Window, public SingleInstance<DiaryWindow> {
+    Q_OBJECT
+public:
+    DiaryWindow();
+    ~DiaryWindow() override;
+
+    void Event_Open() override;
+    void Event_Close() override;
+    bool Event_MouseDown(int x, int y) override;
+
+    // Fills the boxes from the stored page of the date shown. False when the
+    // page could not be read: the user was told, and the boxes take no
+    // typing until a page is read.
+    bool LoadDiary();
+    // Keeps the page shown when the user edited it, in one transaction.
+    // False when it could not be kept: the user was told, and the page stays
+    // on screen, still unsaved.
+    bool SaveDiary();
+
+    // Saves the page shown, then shows the page of that date. False when the
+    // save or the read failed: the diary then stays where it was.
+    bool showDate(const QDate &date);
+    // A date text handed in by another page ("5-Mar-2010", any letter case):
+    // saves, then shows that date; an empty text or one that names no date
+    // moves nothing (the user is told).
+    bool handDate(const QString &text);
+    QDate date() const { return m_date; }
+    QString pageKey() const;
+
+    // The "Last viewed student" strip shows the student the Student Details
+    // page shows (nobody when it is not open), or nobody.
+    void showLastViewed();
+    void clearLastViewed();
+
+    // Draws the page shown on one sheet.
+    void printPage(PageGraphics &page) const;
+
+    // The controls' handlers.
+    void DayPrevButton_Action();
+    void DayNextButton_Action();
+    void WeekPrevButton_Action();
+    void WeekNextButton_Action();
+    void MonthPrevButton_Action();
+    void MonthNextButton_Action();
+    void PushButton1_Action(); // today
+    void Clabutton_Action();   // the calendar
+    void PrintPageButton_Action();
+    void PushButton2_Action(); // book the last viewed student
+    void PushButton3_Action(); // save and close
+    void gotolastnameBtt_Action();
+
+    // The page holds edits not yet kept.
+    bool TextChanged = false;
+    // Set as a handed date is taken; nothing reads it.
+    bool Valid = false;
+
+protected:
+    // A page that cannot be kept holds the window open.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Reads the page of that date and shows it; nothing changes when the read fails.
+    bool goTo(const QDate &date);
+    void setDate(const QDate &date);
+    void showTexts(const QStringList &texts);
+    QStringList texts() const;
+    // The hour box or the memo box that has the window's focus, or nullptr.
+    QTextEdit *focusedBox() const;
+    void step(int days);
+
+    std::unique_ptr<Ui::DiaryWindowForm> m_ui;
+    QList<QTextEdit *> m_boxes; // the sixteen hour boxes, then the memo
+    QDate m_date;
+    // The student of the strip, by number: the booking writes to this one.
+    QString m_lastViewedId;
+    // The program is writing into the boxes: no edit of the user's.
+    bool m_loading = false;
+};
+
+} // namespace velmora
