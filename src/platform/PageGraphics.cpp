@@ -121,12 +121,12 @@ PrinterGraphics::PrinterGraphics(QPrinter &printer)
     : PageGraphics(printer.pageRect(QPrinter::Point).width(), printer.pageRect(QPrinter::Point).height()),
       m_printer(printer), m_owned(std::make_unique<QPainter>())
 {
-    if (m_owned->begin(&printer)) {
-        // Drawing is in points whatever the printer's resolution.
-        const double scale = printer.resolution() / 72.0;
-        m_owned->scale(scale, scale);
+    // Drawing is in points whatever the printer's resolution: at 72 dots an
+    // inch a point is one unit for the shapes and the fonts alike (a painter
+    // scaled up to the printer's dots would grow the fonts a second time).
+    printer.setResolution(72);
+    if (m_owned->begin(&printer))
         attach(m_owned.get());
-    }
 }
 
 PrinterGraphics::~PrinterGraphics()

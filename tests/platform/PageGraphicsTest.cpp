@@ -4,6 +4,7 @@
 
 #include "platform/PageGraphics.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
 
@@ -119,6 +120,25 @@ TEST_F(PageGraphicsTest, TheRecordingSurfaceKeepsEveryCallWithItsSettings)
     EXPECT_EQ(page.calls[3].kind, RecordingPageGraphics::Kind::Rect);
     EXPECT_EQ(page.calls[3].height, 40);
     EXPECT_GT(page.StringWidth("Velmora"), 0);
+}
+
+TEST_F(PageGraphicsTest, APrinterOfAnyResolutionMeasuresTextInPoints)
+{
+    PDFGraphics pdf(612, 792);
+    pdf.TextSize = 12;
+    const double points = pdf.StringWidth("Velmora");
+    ASSERT_GT(points, 0);
+    for (int dpi : {72, 300, 1200}) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QDir(folder()).filePath(QStringLiteral("print%1.pdf").arg(dpi)));
+        printer.setResolution(dpi);
+        PrinterGraphics page(printer);
+        ASSERT_TRUE(page.isActive()) << dpi;
+        page.TextSize = 12;
+        // The same text is as wide on paper, in points, whatever the printer's dots.
+        EXPECT_NEAR(page.StringWidth("Velmora"), points, points * 0.05) << dpi;
+    }
 }
 
 } // namespace
