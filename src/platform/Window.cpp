@@ -64,13 +64,20 @@ void Window::Event_EnableMenuItems()
 
 void Window::setContentSize(int width, int height, bool resizable)
 {
-    m_content->setMinimumSize(resizable ? QSize(64, 64) : QSize(width, height));
-    if (!resizable)
-        m_content->setMaximumSize(width, height);
+    // The content has no layout to ask, so the window is sized around a
+    // content held at the designed size; a resizable one is then let go.
+    m_content->setMinimumSize(width, height);
+    m_content->setMaximumSize(width, height);
     m_content->resize(width, height);
     adjustSize();
-    if (!resizable)
+    if (!resizable) {
         setFixedSize(sizeHint());
+        return;
+    }
+    const QSize whole = size();
+    m_content->setMinimumSize(64, 64);
+    m_content->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(whole);
 }
 
 void Window::carryMenuBar()
