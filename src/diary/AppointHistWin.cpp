@@ -52,6 +52,7 @@ AppointHistWin::AppointHistWin() : m_ui(std::make_unique<Ui::AppointHistWinForm>
     list->setColumnWidth(kDateColumn, list->viewport()->width());
     list->setColumnWidth(kKeyColumn, 0);
     list->setSortingEnabled(false);
+    list->horizontalHeader()->setSectionsClickable(false);
     list->viewport()->installEventFilter(this);
 
     connect(m_ui->Buttonclose, &QPushButton::clicked, this, &AppointHistWin::Buttonclose_Action);

@@ -54,6 +54,20 @@ TEST_F(PickTest, AStudentStoredAMomentAgoIsHighlighted)
     EXPECT_EQ(highlightedId(), id);
 }
 
+TEST_F(PickTest, ANewStudentWithoutALastNameIsRefusedOnceAndTheListOpensWithNoRowSelected)
+{
+    addThree();
+    openHub();
+    press(onHub<QPushButton>("NewClientButton"));
+    const QString id = shownId();
+    typeOver(onHub<QLineEdit>("FirstNameField"), "Dee");
+    pressRecentAppointments();
+    EXPECT_EQ(dialogs.messages, QStringList{kNoLastName});
+    EXPECT_EQ(count("ClientDB", QStringLiteral("ClientID = '%1'").arg(id)), 0);
+    EXPECT_EQ(rowCount(pickRows()), 3);
+    EXPECT_EQ(selectedRow(pickRows()), -1);
+}
+
 TEST_F(PickTest, TwoStudentsWithOneLastNameEachShowTheirOwnHistory)
 {
     addThree();

@@ -5,6 +5,8 @@
 
 #include "common/DateText.h"
 
+#include <QHeaderView>
+
 #include <algorithm>
 
 namespace velmora::test {
@@ -124,6 +126,37 @@ TEST_F(SearchTest, TypingIntoTheNameFieldPutsTheShownStudentBackAndSearchesAgain
     QTest::keyClicks(name, "x");
     EXPECT_EQ(name->text(), "Rufus Smith");
     EXPECT_EQ(listed(), (QStringList{"5-Mar-2010", "4-Mar-2010"}));
+}
+
+TEST_F(SearchTest, WithNoStudentShownTheBlankNameListsNothing)
+{
+    addPage("4-Mar-2010", "TenAM", "Rufus Smith");
+    addPage("5-Mar-2010", "TenAM", " ");
+    openHub();
+    ASSERT_TRUE(onHub<QLineEdit>("LastNameField")->text().isEmpty());
+    AppointHistWin *page = AppointHistWin::instance();
+    activate(page);
+    QLineEdit *name = control<QLineEdit>(page, "fullNameFld");
+    name->setFocus();
+    QTest::keyClicks(name, "Rufus");
+    EXPECT_EQ(name->text(), " ");
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+}
+
+TEST_F(SearchTest, PressingTheDateHeadingKeepsTheLatestDateFirst)
+{
+    addStudent("500", "Smith", "Rufus");
+    for (const char *date : {"9-Jan-2010", "31-Dec-2010", "10-Feb-2009"})
+        addPage(date, "TenAM", "Rufus Smith");
+    historyOf("500");
+    const QStringList latestFirst{"31-Dec-2010", "9-Jan-2010", "10-Feb-2009"};
+    ASSERT_EQ(listed(), latestFirst);
+    QHeaderView *headings = dateRows()->horizontalHeader();
+    QTest::mouseClick(headings->viewport(), Qt::LeftButton, {},
+                      QPoint(headings->sectionViewportPosition(0) + 5, headings->height() / 2));
+    settle();
+    EXPECT_EQ(listed(), latestFirst);
 }
 
 TEST_F(SearchTest, ASelectTheFileRefusesIsReportedNotShownAsNoAppointments)
