@@ -29,12 +29,13 @@ QString shownFullName()
 AppointHistWin::AppointHistWin() : m_ui(std::make_unique<Ui::AppointHistWinForm>())
 {
     m_ui->setupUi(content());
-    // The window keeps the application's menu bar: it carries none of its own.
+    // The window keeps the application's menu bar: it carries none of its
+    // own. It blocks no other window: the diary a double-click opens must
+    // take the user's typing while the list stays beside it.
     setUp({.title = QStringLiteral("Appointment History"),
            .width = 307,
            .height = 494,
            .kind = WindowKind::MovableModal,
-           .modal = true,
            .menuBar = false});
 
     m_ui->StaticText1->setText(
@@ -118,7 +119,10 @@ void AppointHistWin::SearchNamebttn_Action()
     m_ui->appointListbox->setRowCount(0);
     const QString text = m_ui->SearchNamefld->text();
     // A typed search is nobody's history: the diary's strip names nobody.
+    const bool diaryWasOpen = DiaryWindow::ifOpen() != nullptr;
     DiaryWindow::instance()->clearLastViewed();
+    if (!diaryWasOpen)
+        showInFront(); // the new diary came up over the list the user is searching
     m_ui->fullNameFld->setVisible(false);
     search(text);
 }

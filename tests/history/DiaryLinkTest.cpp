@@ -2,6 +2,8 @@
 // diary at that date; "Close" closes an open diary and opens none.
 #include "HistoryFixture.h"
 
+#include <QApplication>
+
 namespace velmora::test {
 namespace {
 
@@ -21,6 +23,8 @@ TEST_F(DiaryLinkTest, ADoubleClickOpensTheDiaryAtThatDatesPage)
     EXPECT_TRUE(diary()->isVisible());
     EXPECT_EQ(key(), "31-Dec-2009");
     EXPECT_EQ(box("ninePMField")->toPlainText(), "Rufus Smith, recital");
+    // The history blocks no window: the user can type into the diary it opened.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     // With the diary open on an edited page, the page is kept before it moves.
     typeInto("TenAMField", "Scales");
