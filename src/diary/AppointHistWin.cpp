@@ -151,14 +151,6 @@ bool AppointHistWin::search(const QString &text)
     return true;
 }
 
-QStringList AppointHistWin::listedDates() const
-{
-    QStringList dates;
-    for (int row = 0; row < m_ui->appointListbox->rowCount(); ++row)
-        dates << m_ui->appointListbox->item(row, kDateColumn)->text();
-    return dates;
-}
-
 int AppointHistWin::listIndex() const
 {
     const QModelIndexList rows = m_ui->appointListbox->selectionModel()->selectedRows();

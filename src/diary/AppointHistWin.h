@@ -31,8 +31,7 @@ public:
     void fullNameFld_TextChange();
     void SearchNamebttn_Action();
 
-    // The listed dates' texts, latest first, and the selected row (-1 for none).
-    QStringList listedDates() const;
+    // The selected row, -1 for none.
     int listIndex() const;
 
 protected:

@@ -188,6 +188,26 @@ TEST_F(PickTest, APickWithNoRowSelectedClosesNoDiaryAndChangesNothing)
     EXPECT_EQ(pageCount(), 1);
 }
 
+TEST_F(PickTest, AStudentTheHubsListDoesNotHoldIsRefusedBeforeAnythingCloses)
+{
+    addThree();
+    openHub();
+    ASSERT_TRUE(ClientWindow::ifOpen()->showStudent("501"));
+    openDiary();
+    // Stored behind the hub's back: the pick list reads it, the hub's list does not hold it.
+    addStudent("503", "Aaron", "Al");
+    StudAppointWindow *list = pressRecentAppointments();
+    list->setListIndex(0);
+    ASSERT_EQ(cellText(pickRows(), 0, 2), "503");
+    press(control<QPushButton>(list, "StudentHISTBttn"));
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"That student is not on the Student Details page's list, so no history is shown."});
+    EXPECT_EQ(pickList(), list);
+    EXPECT_NE(diary(), nullptr);
+    EXPECT_EQ(history(), nullptr);
+    EXPECT_EQ(shownId(), "501");
+}
+
 TEST_F(PickTest, APickClosesAnOpenDiaryWhichKeepsItsPage)
 {
     addThree();
