@@ -69,6 +69,9 @@ std::vector<Operation> ledgerOperations();
 // The diary: opening it from the Student Details page, a day step.
 std::vector<Operation> diaryOperations();
 
+// The appointment history: a search of the whole diary for a name.
+std::vector<Operation> historyOperations();
+
 // Every operation, in the order the table shows them. A page that lands adds
 // its own function beside studentOperations() and a line here.
 std::vector<Operation> allOperations();

@@ -1,7 +1,11 @@
 #include "diary/DiaryStore.h"
 
 #include "common/Application.h"
+#include "common/DateText.h"
+#include "common/SqlPattern.h"
 #include "diary/DiaryTable.h"
+
+#include <algorithm>
 
 namespace velmora::DiaryStore {
 
@@ -50,6 +54,46 @@ bool savePage(const QString &date, const QStringList &texts)
     if (!Vlrdatabase5->insertRecord(DiaryTable::Table, page))
         return false;
     return together.commit();
+}
+
+QString datesHoldingSql()
+{
+    // One bound value (?1) for all sixteen boxes; the order is the
+    // calendar's, which the text of the dates does not give, so it is made here.
+    QStringList boxes;
+    for (int i = 0; i < DiaryTable::HourCount; ++i)
+        boxes << QStringLiteral("%1 LIKE ?1 ESCAPE '\\'").arg(DiaryTable::PageColumns[i]);
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+        .arg(DiaryTable::Date, DiaryTable::Table, boxes.join(QStringLiteral(" OR ")));
+}
+
+QString containsPattern(const QString &text)
+{
+    return QLatin1Char('%') + likeStartingWith(text);
+}
+
+std::optional<std::vector<FoundDate>> datesHolding(const QString &text, int limit)
+{
+    if (!Vlrdatabase5)
+        return std::nullopt;
+    std::vector<FoundDate> found;
+    if (text.trimmed().isEmpty())
+        return found;
+    auto rows = Vlrdatabase5->select(datesHoldingSql(), {containsPattern(text)});
+    if (!rows)
+        return std::nullopt;
+    for (; !rows->eof(); rows->moveNext()) {
+        const QString stored = rows->field(0);
+        if (const auto date = dateFromText(stored))
+            found.push_back({stored, *date});
+    }
+    std::stable_sort(found.begin(), found.end(), [](const FoundDate &a, const FoundDate &b) { return a.date > b.date; });
+    found.erase(std::unique(found.begin(), found.end(),
+                            [](const FoundDate &a, const FoundDate &b) { return a.date == b.date; }),
+                found.end());
+    if (int(found.size()) > limit)
+        found.resize(size_t(std::max(limit, 0)));
+    return found;
 }
 
 } // namespace velmora::DiaryStore

@@ -4,6 +4,7 @@
 #include "common/Colours.h"
 #include "common/DateText.h"
 #include "diary/DiaryWindow.h"
+#include "diary/StudAppointWindow.h"
 #include "help/HelpWindow.h"
 #include "invoices/NewInvoiceWindow.h"
 #include "ledger/AttendanceWindow.h"
@@ -616,10 +617,14 @@ void ClientWindow::ClinetAppoint_Action()
 {
     if (!SaveClientDatabase())
         return;
-    // The appointment pick list takes the hidden list's selected row here.
+    // The pick list reads the students afresh and highlights the shown one
+    // by its number: a student stored just now is found, and a list in
+    // another order cannot point at someone else.
+    StudAppointWindow *pickList = StudAppointWindow::instance();
+    pickList->selectStudent(clientId());
     if (AcceptableNumber)
         SaveClientDatabase();
-    // ... and is shown here.
+    pickList->showInFront();
 }
 
 void ClientWindow::ClntBillbtt_Action()

@@ -1,0 +1,88 @@
+#pragma once
+// The appointment history and its pick list, reached from the Student
+// Details page as the user does: "Recent Appointments", a pick, the dates.
+
+#include "../diary/DiaryFixture.h"
+
+#include "diary/AppointHistWin.h"
+#include "diary/StudAppointWindow.h"
+
+namespace velmora::test {
+
+class HistoryTest : public DiaryTest {
+protected:
+    void TearDown() override
+    {
+        if (auto *w = StudAppointWindow::ifOpen())
+            w->close();
+        if (auto *w = AppointHistWin::ifOpen())
+            w->close();
+        settle();
+        DiaryTest::TearDown();
+    }
+
+    static StudAppointWindow *pickList() { return StudAppointWindow::ifOpen(); }
+    static AppointHistWin *history() { return AppointHistWin::ifOpen(); }
+
+    static QTableView *pickRows() { return control<QTableView>(pickList(), "SelectionTable"); }
+    static QTableView *dateRows() { return control<QTableView>(history(), "appointListbox"); }
+
+    // The selected row of a list, -1 for none.
+    static int selectedRow(QTableView *list)
+    {
+        const QModelIndexList rows = list->selectionModel()->selectedRows();
+        return rows.isEmpty() ? -1 : rows.first().row();
+    }
+
+    // The dates the history lists, top to bottom.
+    static QStringList listed()
+    {
+        QStringList dates;
+        for (int row = 0; row < rowCount(dateRows()); ++row)
+            dates << cellText(dateRows(), row, 0);
+        return dates;
+    }
+
+    // "Recent Appointments" on the hub.
+    static StudAppointWindow *pressRecentAppointments()
+    {
+        press(onHub<QPushButton>("ClinetAppoint"));
+        StudAppointWindow *list = pickList();
+        EXPECT_NE(list, nullptr);
+        return list;
+    }
+
+    // The hub on the student with that number, then a pick of the
+    // highlighted row with "Student Appointment History".
+    void historyOf(const QString &clientId)
+    {
+        ClientWindow *hub = ClientWindow::ifOpen() ? ClientWindow::ifOpen() : openHub();
+        ASSERT_TRUE(hub->showStudent(clientId));
+        pressRecentAppointments();
+        press(control<QPushButton>(pickList(), "StudentHISTBttn"));
+        ASSERT_NE(history(), nullptr);
+    }
+
+    // A double-click on a row of a list, as the user gives it; on a row the
+    // list does not hold, below its last row.
+    static void doubleClickRow(QTableView *list, int row)
+    {
+        const QModelIndex index = list->model()->index(row, 0);
+        const QPoint at = index.isValid() ? list->visualRect(index).center()
+                                          : QPoint(10, list->viewport()->height() - 5);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        settle();
+    }
+
+    void addPages(const QStringList &dates, const QString &column, const QString &text)
+    {
+        for (const QString &date : dates)
+            addPage(date, column, text);
+    }
+};
+
+inline const QString kSelectItemHeading =
+    QStringLiteral("You must select an item before you can perform that operation. ");
+
+} // namespace velmora::test
