@@ -38,7 +38,7 @@ namespace velmora::bench {
 std::vector<Operation> allOperations()
 {
     std::vector<Operation> all = studentOperations();
-    for (auto *more : {&diaryOperations, &ledgerOperations, &invoiceOperations})
+    for (auto *more : {&diaryOperations, &ledgerOperations, &invoiceOperations, &invoiceListOperations})
         for (Operation &op : more())
             all.push_back(std::move(op));
     return all;

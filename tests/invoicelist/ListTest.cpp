@@ -3,6 +3,8 @@
 
 #include "ListFixture.h"
 
+#include "students/BillingDetails.h"
+
 namespace velmora::test {
 
 class InvoiceListTest : public ListTest {};
@@ -238,6 +240,30 @@ TEST_F(InvoiceListTest, TheHubsButtonsOpenTheListAndItsClosesLeadBack)
     press(onHub<QPushButton>("InvSelClntbttn11"));
     activate(ClientWindow::ifOpen());
     press(onHub<QPushButton>("CloseButton1"));
+    settle();
+    EXPECT_EQ(InvoiceWindow::ifOpen(), nullptr);
+}
+
+TEST_F(InvoiceListTest, TheLedgerOpensTheListAndTheBillingPagesCloseClosesIt)
+{
+    addStudent("500", "Adams", "Ann");
+    addInvoice("200", "500", "$10.00");
+    openHub();
+    press(onHub<QPushButton>("Attenbut"));
+    ASSERT_NE(AttendanceWindow::ifOpen(), nullptr);
+    activate(AttendanceWindow::ifOpen());
+    press(control<QPushButton>(AttendanceWindow::ifOpen(), "PushButton5"));
+    settle();
+    ASSERT_NE(InvoiceWindow::ifOpen(), nullptr);
+    EXPECT_EQ(column(4), QStringList{"200"});
+    AttendanceWindow::ifOpen()->close();
+    settle();
+
+    ClientWindow::ifOpen()->showInFront();
+    activate(ClientWindow::ifOpen());
+    press(onHub<QPushButton>("ClntBillbtt"));
+    ASSERT_NE(BillingDetails::ifOpen(), nullptr);
+    press(control<QPushButton>(BillingDetails::ifOpen(), "CloseButton1"));
     settle();
     EXPECT_EQ(InvoiceWindow::ifOpen(), nullptr);
 }
