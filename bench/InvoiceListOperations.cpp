@@ -23,6 +23,8 @@ namespace {
 
 const QString kListed = QStringLiteral("SELECT RefID, ClientID, Name, Total, DateDue, Paid, Paidate FROM InvoiceDB");
 const QString kOrder = QStringLiteral(" ORDER BY CAST(RefID AS INTEGER), RefID");
+// The hub's save of the student shown, before or after the page.
+const QString kStudent = QStringLiteral("Select * From ClientDB WHERE ClientID = ?");
 const QString kPaid = QStringLiteral("SELECT Paidate, Total FROM InvoiceDB");
 
 // The program at the Student Details page with nothing else open, on a
@@ -38,6 +40,10 @@ ClientWindow *atHub(Run &run, Student *shown)
         click(control<QPushButton>(mustBeOpen(Agreement::ifOpen(), "conditions of use"), "PushButton1"));
         settle();
     }
+    // The list and the income page hide the hub: it comes back before they
+    // close, as their Close buttons bring it, so a page stays on screen.
+    if (ClientWindow *hidden = ClientWindow::ifOpen())
+        hidden->show();
     closeWindowsBut({Dialog1::ifOpen(), ClientWindow::ifOpen()});
     if (!ClientWindow::ifOpen()) {
         click(control<QPushButton>(mustBeOpen(Dialog1::ifOpen(), "Front Page"), "PushButton5"));
@@ -72,7 +78,7 @@ Operation openList()
         [student](Run &run) { atHub(run, student.get()); },
         [](Run &) { click(control<QPushButton>(ClientWindow::ifOpen(), "Invoicebttn")); },
         [](Run &run) { return listed(invoiceList()->listCount(), run.studio.count(QStringLiteral("InvoiceDB"))); },
-        [](Run &) { return std::vector<Sql>{{kListed + kOrder}}; },
+        [student](Run &) { return std::vector<Sql>{{kListed + kOrder}, {kStudent, {student->id}}}; },
     };
 }
 
@@ -88,8 +94,7 @@ Operation studentsInvoices()
                           run.studio.count(QStringLiteral("InvoiceDB"), QStringLiteral("ClientID = ?"), {student->id}));
         },
         [student](Run &) {
-            // The list opens with every invoice first, then shows the student's.
-            return std::vector<Sql>{{kListed + kOrder}, {kListed + QStringLiteral(" WHERE ClientID = ?") + kOrder,
+            return std::vector<Sql>{{kStudent, {student->id}}, {kListed + QStringLiteral(" WHERE ClientID = ?") + kOrder,
                                                          {student->id}}};
         },
     };

@@ -33,9 +33,32 @@ const QString kUnreadable = QStringLiteral("The invoices could not be read from 
 
 } // namespace
 
+namespace {
+// The student a list about to be built shows instead of every invoice.
+QString s_studentToShow;
+bool s_showStudent = false;
+} // namespace
+
 InvoiceWindow *openInvoiceList()
 {
     InvoiceWindow *list = InvoiceWindow::instance();
+    list->showInFront();
+    return list;
+}
+
+InvoiceWindow *openStudentsInvoices(const QString &clientId)
+{
+    if (InvoiceWindow *open = InvoiceWindow::ifOpen()) {
+        open->showInFront();
+        open->showStudent(clientId);
+        return open;
+    }
+    // A new list reads the student's invoices alone: reading every invoice
+    // first would only be thrown away.
+    s_studentToShow = clientId;
+    s_showStudent = true;
+    InvoiceWindow *list = InvoiceWindow::instance();
+    s_showStudent = false;
     list->showInFront();
     return list;
 }
@@ -80,7 +103,10 @@ InvoiceWindow::~InvoiceWindow() = default;
 
 void InvoiceWindow::Event_Open()
 {
-    showAll();
+    if (s_showStudent)
+        showStudent(s_studentToShow);
+    else
+        showAll();
     m_ui->List->setFocus();
 }
 

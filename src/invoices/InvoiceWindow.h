@@ -64,5 +64,7 @@ private:
 
 // The invoice list, opened where it is not, in front.
 InvoiceWindow *openInvoiceList();
+// The invoice list showing that student's invoices, in front.
+InvoiceWindow *openStudentsInvoices(const QString &clientId);
 
 } // namespace velmora

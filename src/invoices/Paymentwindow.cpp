@@ -8,6 +8,8 @@
 #include "students/ShownStudent.h"
 #include "ui_Paymentwindow.h"
 
+#include <QHash>
+
 namespace velmora {
 
 std::optional<qint64> incomeCents(const std::optional<QDate> &from, const QDate &to)
@@ -15,12 +17,23 @@ std::optional<qint64> incomeCents(const std::optional<QDate> &from, const QDate 
     auto rows = InvoiceStore::paidDatesAndTotals();
     if (!rows)
         return std::nullopt;
+    // Paid dates and totals repeat over the years: each text is read once.
+    QHash<QString, std::optional<QDate>> days;
+    QHash<QString, qint64> amounts;
     qint64 sum = 0;
     for (const auto &[paidDate, total] : *rows) {
-        const auto paid = dateFromText(paidDate);
+        if (paidDate.isEmpty())
+            continue;
+        auto day = days.constFind(paidDate);
+        if (day == days.cend())
+            day = days.insert(paidDate, dateFromText(paidDate));
+        const std::optional<QDate> &paid = *day;
         if (!paid || *paid > to || (from && *paid < *from))
             continue;
-        sum += ledger::cents(total);
+        auto amount = amounts.constFind(total);
+        if (amount == amounts.cend())
+            amount = amounts.insert(total, ledger::cents(total));
+        sum += *amount;
     }
     return sum;
 }

@@ -573,7 +573,7 @@ void ClientWindow::InvSelClntbttn11_Action()
     if (!SaveClientDatabase())
         return;
     // The student's invoices by the number the page shows, read as a number.
-    openInvoiceList()->showStudent(wholeNumberText(Val(m_ui->IDField->text())));
+    openStudentsInvoices(wholeNumberText(Val(m_ui->IDField->text())));
 }
 
 void ClientWindow::Attenbut_Action()
