@@ -7,7 +7,20 @@
 
 namespace velmora::test {
 
-class InvoiceListTest : public ListTest {};
+class InvoiceListTest : public ListTest {
+protected:
+    // Invoices 200 and 201 of Ann, the list opened, 200 viewed in the form.
+    NewInvoiceWindow *viewFirstOfTwo()
+    {
+        addStudent("500", "Adams", "Ann");
+        addInvoice("200", "500", "$10.00");
+        addInvoice("201", "500", "$20.00");
+        openList();
+        selectRow(0);
+        pressOnList("InvoiceBtt");
+        return NewInvoiceWindow::ifOpen();
+    }
+};
 
 TEST_F(InvoiceListTest, OpensWithEveryInvoiceByNumberAndTheLastSelected)
 {
@@ -138,13 +151,7 @@ TEST_F(InvoiceListTest, OverdueDaysCountCalendarDays)
 
 TEST_F(InvoiceListTest, ViewOpensTheInvoiceInTheFormAndClosesTheList)
 {
-    addStudent("500", "Adams", "Ann");
-    addInvoice("200", "500", "$10.00");
-    addInvoice("201", "500", "$20.00");
-    openList();
-    selectRow(0);
-    pressOnList("InvoiceBtt");
-    NewInvoiceWindow *form = NewInvoiceWindow::ifOpen();
+    NewInvoiceWindow *form = viewFirstOfTwo();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowTitle(), "View Invoice");
     EXPECT_EQ(control<QLabel>(form, "RefIDLabel")->text(), "200");
@@ -170,13 +177,7 @@ TEST_F(InvoiceListTest, ViewOpensTheInvoiceInTheFormAndClosesTheList)
 
 TEST_F(InvoiceListTest, ViewNeverLosesTypingAndAMissingNumberLeavesTheFormAsItWas)
 {
-    addStudent("500", "Adams", "Ann");
-    addInvoice("200", "500", "$10.00");
-    addInvoice("201", "500", "$20.00");
-    openList();
-    selectRow(0);
-    pressOnList("InvoiceBtt");
-    NewInvoiceWindow *form = NewInvoiceWindow::ifOpen();
+    NewInvoiceWindow *form = viewFirstOfTwo();
     ASSERT_NE(form, nullptr);
     // Typing on the form, then the list again by another way (the ledger's button).
     control<QLineEdit>(form, "DescriptionField")->setText("Changed");
