@@ -25,7 +25,7 @@ const QString kListed = QStringLiteral("SELECT RefID, ClientID, Name, Total, Dat
 const QString kOrder = QStringLiteral(" ORDER BY CAST(RefID AS INTEGER), RefID");
 // The hub's save of the student shown, before or after the page.
 const QString kStudent = QStringLiteral("Select * From ClientDB WHERE ClientID = ?");
-const QString kPaid = QStringLiteral("SELECT Paidate, Total FROM InvoiceDB");
+const QString kPaid = QStringLiteral("SELECT Paidate, Total FROM InvoiceDB WHERE Paidate <> ''");
 
 // The program at the Student Details page with nothing else open, on a
 // student spread over the list by the run.

@@ -149,18 +149,18 @@ bool removeInvoice(const QString &refId)
     return Vlrdatabase5->execute("DELETE FROM " + I::Table + " WHERE " + I::RefID + " = ?", {refId});
 }
 
-std::optional<std::vector<std::pair<QString, QString>>> paidDatesAndTotals()
+bool forEachPaidDate(const std::function<void(const QString &paidDate, const QString &total)> &each)
 {
     if (!Vlrdatabase5)
-        return std::nullopt;
-    auto rows = Vlrdatabase5->select("SELECT " + I::Paidate + ", " + I::Total + " FROM " + I::Table);
+        return false;
+    // An unpaid invoice has no paid date and never counts.
+    auto rows = Vlrdatabase5->select("SELECT " + I::Paidate + ", " + I::Total + " FROM " + I::Table + " WHERE "
+                                     + I::Paidate + " <> ''");
     if (!rows)
-        return std::nullopt;
-    std::vector<std::pair<QString, QString>> read;
-    read.reserve(size_t(rows->recordCount()));
+        return false;
     for (; !rows->eof(); rows->moveNext())
-        read.emplace_back(rows->field(0), rows->field(1));
-    return read;
+        each(rows->field(0), rows->field(1));
+    return true;
 }
 
 std::optional<Heading> readHeading()

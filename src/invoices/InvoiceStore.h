@@ -7,8 +7,8 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace velmora::InvoiceStore {
@@ -95,7 +95,8 @@ QString listCopyComment();
 // Removes the invoice (its ledger copy stays). False when the database refused.
 bool removeInvoice(const QString &refId);
 
-// The paid date and total of every invoice; nothing when the table cannot be read.
-std::optional<std::vector<std::pair<QString, QString>>> paidDatesAndTotals();
+// Hands the paid date and total of every invoice with a paid date to `each`;
+// false when the table cannot be read.
+bool forEachPaidDate(const std::function<void(const QString &paidDate, const QString &total)> &each);
 
 } // namespace velmora::InvoiceStore

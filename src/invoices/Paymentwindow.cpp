@@ -14,27 +14,24 @@ namespace velmora {
 
 std::optional<qint64> incomeCents(const std::optional<QDate> &from, const QDate &to)
 {
-    auto rows = InvoiceStore::paidDatesAndTotals();
-    if (!rows)
-        return std::nullopt;
     // Paid dates and totals repeat over the years: each text is read once.
     QHash<QString, std::optional<QDate>> days;
     QHash<QString, qint64> amounts;
     qint64 sum = 0;
-    for (const auto &[paidDate, total] : *rows) {
-        if (paidDate.isEmpty())
-            continue;
+    const bool read = InvoiceStore::forEachPaidDate([&](const QString &paidDate, const QString &total) {
         auto day = days.constFind(paidDate);
         if (day == days.cend())
             day = days.insert(paidDate, dateFromText(paidDate));
         const std::optional<QDate> &paid = *day;
         if (!paid || *paid > to || (from && *paid < *from))
-            continue;
+            return;
         auto amount = amounts.constFind(total);
         if (amount == amounts.cend())
             amount = amounts.insert(total, ledger::cents(total));
         sum += *amount;
-    }
+    });
+    if (!read)
+        return std::nullopt;
     return sum;
 }
 
