@@ -38,7 +38,8 @@ namespace velmora::bench {
 std::vector<Operation> allOperations()
 {
     std::vector<Operation> all = studentOperations();
-    for (auto *more : {&diaryOperations, &ledgerOperations, &invoiceOperations, &historyOperations})
+    for (auto *more : {&diaryOperations, &ledgerOperations, &invoiceOperations, &historyOperations,
+                       &invoiceListOperations})
         for (Operation &op : more())
             all.push_back(std::move(op));
     return all;

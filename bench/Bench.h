@@ -62,6 +62,8 @@ struct Operation {
 std::vector<Operation> studentOperations();
 // The invoice form: a new invoice opened and stored.
 std::vector<Operation> invoiceOperations();
+// The invoice list: opening it, one student's invoices; Payment Totals' sum.
+std::vector<Operation> invoiceListOperations();
 
 // The ledger page: opening one student's ledger, Recalculate Balance.
 std::vector<Operation> ledgerOperations();

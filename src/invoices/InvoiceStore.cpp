@@ -26,7 +26,142 @@ QString copySelect()
     return editableSelect("* FROM " + L::Table + " WHERE " + L::Attndxtr2 + " = ? AND " + L::ClientID + " = ?");
 }
 
+// Writes the invoice's one ledger copy: the row carrying the invoice number
+// and the student gets the date and amount, or is made when there is none.
+bool writeCopy(Database &db, const QString &refId, const QString &clientId, const QString &paidDate,
+               const QString &amount, const QString &comment, bool &made)
+{
+    made = false;
+    auto copy = db.select(copySelect(), {refId, clientId});
+    if (!copy)
+        return false;
+    if (!copy->eof()) {
+        copy->edit();
+        copy->setField(L::Date, paidDate);
+        copy->setField(L::Amount, amount);
+        return copy->update();
+    }
+    const QString number = nextNumber(db, {{L::Table, L::RefID}}, 1);
+    if (number.isEmpty())
+        return false;
+    Record added;
+    added.setField(L::ClientID, clientId);
+    added.setField(L::Date, paidDate);
+    added.setField(L::Comments, comment);
+    added.setField(L::Amount, amount);
+    added.setField(L::Attndxtr2, refId);
+    added.setField(L::RefID, number);
+    if (!db.insertRecord(L::Table, added))
+        return false;
+    made = true;
+    return true;
+}
+
+QString listSelect(const QString &where)
+{
+    return "SELECT " + I::RefID + ", " + I::ClientID + ", " + I::Name + ", " + I::Total + ", " + I::DateDue + ", "
+           + I::Paid + ", " + I::Paidate + " FROM " + I::Table + where + " ORDER BY CAST(" + I::RefID
+           + " AS INTEGER), " + I::RefID;
+}
+
+std::optional<std::vector<ListRow>> listRows(const QString &sql, const QStringList &values)
+{
+    if (!Vlrdatabase5)
+        return std::nullopt;
+    auto rows = Vlrdatabase5->select(sql, values);
+    if (!rows)
+        return std::nullopt;
+    std::vector<ListRow> read;
+    read.reserve(size_t(rows->recordCount()));
+    for (; !rows->eof(); rows->moveNext())
+        read.push_back(ListRow{rows->field(0), rows->field(1), rows->field(2), rows->field(3), rows->field(4),
+                               rows->field(5), rows->field(6)});
+    return read;
+}
+
 } // namespace
+
+std::optional<std::vector<ListRow>> allInvoices()
+{
+    return listRows(listSelect(QString()), {});
+}
+
+std::optional<std::vector<ListRow>> invoicesOf(const QString &clientId)
+{
+    return listRows(listSelect(" WHERE " + I::ClientID + " = ?"), {clientId});
+}
+
+QString listCopyComment()
+{
+    return QStringLiteral("This payment was copied from the Invoice Database when the invoice was marked as paid "
+                          " (refer to invoice number in the Invoice list)");
+}
+
+std::optional<bool> hasCopy(const QString &refId, const QString &clientId)
+{
+    if (!Vlrdatabase5)
+        return std::nullopt;
+    auto copy = Vlrdatabase5->select(copySelect(), {refId, clientId});
+    if (!copy)
+        return std::nullopt;
+    return !copy->eof();
+}
+
+Paid pay(const QString &refId, const QString &paidDate, bool keepStoredDate)
+{
+    Paid result;
+    if (!Vlrdatabase5)
+        return result;
+    Database &db = *Vlrdatabase5;
+    Transaction together(db);
+    if (!together.active())
+        return result;
+    auto row = db.select(invoiceSelect(), {refId});
+    if (!row)
+        return result;
+    if (row->eof()) {
+        result.outcome = Paid::NotFound;
+        return result;
+    }
+    const QString stored = row->field(I::Paidate);
+    result.paidDate = keepStoredDate && !stored.isEmpty() ? stored : paidDate;
+    const QString clientId = row->field(I::ClientID);
+    QString amount = row->field(I::Total);
+    amount.remove(QLatin1Char('$'));
+    row->edit();
+    row->setField(I::Paid, QStringLiteral("Paid"));
+    row->setField(I::Paidate, result.paidDate);
+    if (!row->update())
+        return result;
+    bool made = false;
+    if (!writeCopy(db, refId, clientId, result.paidDate, amount, listCopyComment(), made))
+        return result;
+    if (!together.commit())
+        return result;
+    result.outcome = made ? Paid::WithNewCopy : Paid::CopyKept;
+    return result;
+}
+
+bool removeInvoice(const QString &refId)
+{
+    if (!Vlrdatabase5)
+        return false;
+    return Vlrdatabase5->execute("DELETE FROM " + I::Table + " WHERE " + I::RefID + " = ?", {refId});
+}
+
+bool forEachPaidDate(const std::function<void(const QString &paidDate, const QString &total)> &each)
+{
+    if (!Vlrdatabase5)
+        return false;
+    // An unpaid invoice has no paid date and never counts.
+    auto rows = Vlrdatabase5->select("SELECT " + I::Paidate + ", " + I::Total + " FROM " + I::Table + " WHERE "
+                                     + I::Paidate + " <> ''");
+    if (!rows)
+        return false;
+    for (; !rows->eof(); rows->moveNext())
+        each(rows->field(0), rows->field(1));
+    return true;
+}
 
 std::optional<Heading> readHeading()
 {
@@ -112,32 +247,10 @@ Stored store(const Invoice &invoice)
     }
 
     bool newCopy = false;
-    if (!invoice.paidDate.isEmpty()) {
-        auto copy = db.select(copySelect(), {invoice.refId, invoice.clientId});
-        if (!copy)
-            return Stored::Failed;
-        if (!copy->eof()) {
-            copy->edit();
-            copy->setField(L::Date, invoice.paidDate);
-            copy->setField(L::Amount, invoice.amount);
-            if (!copy->update())
-                return Stored::Failed;
-        } else {
-            const QString number = nextNumber(db, {{L::Table, L::RefID}}, 1);
-            if (number.isEmpty())
-                return Stored::Failed;
-            Record added;
-            added.setField(L::ClientID, invoice.clientId);
-            added.setField(L::Date, invoice.paidDate);
-            added.setField(L::Comments, copyComment(invoice.refId));
-            added.setField(L::Amount, invoice.amount);
-            added.setField(L::Attndxtr2, invoice.refId);
-            added.setField(L::RefID, number);
-            if (!db.insertRecord(L::Table, added))
-                return Stored::Failed;
-            newCopy = true;
-        }
-    }
+    if (!invoice.paidDate.isEmpty()
+        && !writeCopy(db, invoice.refId, invoice.clientId, invoice.paidDate, invoice.amount,
+                      copyComment(invoice.refId), newCopy))
+        return Stored::Failed;
     if (!together.commit())
         return Stored::Failed;
     return newCopy ? Stored::WithNewCopy : Stored::Invoice;

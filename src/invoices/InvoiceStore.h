@@ -7,7 +7,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace velmora::InvoiceStore {
 
@@ -57,5 +59,44 @@ Stored store(const Invoice &invoice);
 
 // The text of a new ledger copy's comment.
 QString copyComment(const QString &refId);
+
+// One invoice as the invoice list shows it.
+struct ListRow {
+    QString refId;
+    QString clientId;
+    QString name;
+    QString total;
+    QString dateDue;
+    QString paid;
+    QString paidDate;
+};
+
+// Every invoice, and one student's, by invoice number as a number (1000
+// after 999); nothing when the table cannot be read.
+std::optional<std::vector<ListRow>> allInvoices();
+std::optional<std::vector<ListRow>> invoicesOf(const QString &clientId);
+
+// Whether the ledger holds the copy of that invoice of that student; nothing
+// when it cannot be read.
+std::optional<bool> hasCopy(const QString &refId, const QString &clientId);
+
+struct Paid {
+    enum Outcome { Failed, NotFound, CopyKept, WithNewCopy } outcome = Failed;
+    QString paidDate; // the date the invoice now carries
+};
+// Marks the invoice paid on that date and writes its one ledger copy (made
+// where the ledger has none, else given the date and amount), in one
+// transaction. keepStoredDate: a paid date already stored stays.
+Paid pay(const QString &refId, const QString &paidDate, bool keepStoredDate);
+
+// The comment of a copy the invoice list makes.
+QString listCopyComment();
+
+// Removes the invoice (its ledger copy stays). False when the database refused.
+bool removeInvoice(const QString &refId);
+
+// Hands the paid date and total of every invoice with a paid date to `each`;
+// false when the table cannot be read.
+bool forEachPaidDate(const std::function<void(const QString &paidDate, const QString &total)> &each);
 
 } // namespace velmora::InvoiceStore

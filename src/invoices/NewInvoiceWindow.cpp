@@ -4,6 +4,7 @@
 #include "common/DateText.h"
 #include "help/HelpWindow.h"
 #include "invoices/InvoiceStore.h"
+#include "invoices/InvoiceWindow.h"
 #include "invoices/InvoiceSums.h"
 #include "invoices/InvoiceTable.h"
 #include "invoices/StoreQuestion.h"
@@ -333,14 +334,25 @@ void NewInvoiceWindow::leaveForHub()
 
 void NewInvoiceWindow::CancelButton_Action()
 {
-    // The invoice list is not built yet, so both modes lead back to the
-    // Student Details page.
-    leaveForHub();
+    // A stored invoice was opened from the invoice list: back to a fresh list.
+    if (isNewMode())
+        leaveForHub();
+    else
+        leaveForList();
 }
 
 void NewInvoiceWindow::Invlistbttn_Action()
 {
-    leaveForHub();
+    leaveForList();
+}
+
+void NewInvoiceWindow::leaveForList()
+{
+    if (!mayLeave(true))
+        return;
+    m_asked = true;
+    close();
+    openInvoiceList();
 }
 
 void NewInvoiceWindow::Helpbttn_Action()

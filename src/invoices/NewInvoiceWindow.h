@@ -95,6 +95,8 @@ private:
     bool mayLeave(bool canCancel);
     // Closes the form and brings the Student Details page up.
     void leaveForHub();
+    // Closes the form and brings up the invoice list, filled afresh.
+    void leaveForList();
     void markStored();
     QStringList typing() const;
     void setAddresses(const QString &clientId);

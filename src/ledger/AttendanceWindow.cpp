@@ -2,6 +2,7 @@
 
 #include "common/Application.h"
 #include "help/HelpWindow.h"
+#include "invoices/InvoiceWindow.h"
 #include "ledger/LedgerList.h"
 #include "ledger/LedgerMoney.h"
 #include "ledger/NewAttendanceWindow.h"
@@ -279,9 +280,9 @@ void AttendanceWindow::openEditor()
 
 void AttendanceWindow::PushButton5_Action()
 {
-    // The invoice list opens here; until it is built the button keeps the
-    // page's figures, as leaving the page would.
+    // The page's figures are kept first, as leaving the page would.
     PushButton3_Action();
+    openInvoiceList();
 }
 
 // ---- Window events ----

@@ -1,6 +1,7 @@
 #include "students/BillingDetails.h"
 
 #include "common/Colours.h"
+#include "invoices/InvoiceWindow.h"
 #include "ledger/AttendanceWindow.h"
 #include "platform/Clock.h"
 #include "students/ClientTable.h"
@@ -160,6 +161,8 @@ void BillingDetails::CloseButton1_Action()
 {
     // The invoice list and the ledger page close here too, but only where
     // they are open; none is opened just to be closed.
+    if (InvoiceWindow *list = InvoiceWindow::ifOpen())
+        list->close();
     if (AttendanceWindow *ledger = AttendanceWindow::ifOpen())
         ledger->close();
     close();

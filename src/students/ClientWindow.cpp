@@ -6,7 +6,10 @@
 #include "diary/DiaryWindow.h"
 #include "diary/StudAppointWindow.h"
 #include "help/HelpWindow.h"
+#include "common/Numbers.h"
+#include "invoices/InvoiceWindow.h"
 #include "invoices/NewInvoiceWindow.h"
+#include "invoices/Paymentwindow.h"
 #include "ledger/AttendanceWindow.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
@@ -514,6 +517,8 @@ void ClientWindow::CloseButton1_Action()
         return;
     // The invoice list and the ledger page close with the hub, but only
     // where they are open; none is opened just to be closed.
+    if (InvoiceWindow *list = InvoiceWindow::ifOpen())
+        list->close();
     if (AttendanceWindow *ledger = AttendanceWindow::ifOpen())
         ledger->close();
     QPointer<Dialog1> front = Dialog1::ifOpen();
@@ -568,7 +573,8 @@ void ClientWindow::InvSelClntbttn11_Action()
 {
     if (!SaveClientDatabase())
         return;
-    // The invoice list opens here with the student's invoices.
+    // The student's invoices by the number the page shows, read as a number.
+    openStudentsInvoices(wholeNumberText(Val(m_ui->IDField->text())));
 }
 
 void ClientWindow::Attenbut_Action()
@@ -590,8 +596,10 @@ void ClientWindow::Incomebttn_Action()
 {
     if (refuseWithoutStudent())
         return;
-    // The income page opens here, before the save; the hub hides after it.
+    // The page first, then the save; the hub hides until the page closes.
+    Paymentwindow::instance()->showInFront();
     SaveClientDatabase();
+    hide();
 }
 
 void ClientWindow::Schedbttn_Action()
@@ -609,8 +617,10 @@ void ClientWindow::Invoicebttn_Action()
 {
     if (refuseWithoutStudent())
         return;
-    // The invoice list opens here, before the save; the hub hides after it.
+    // The list first, then the save; the hub hides until the list's Close.
+    openInvoiceList();
     SaveClientDatabase();
+    hide();
 }
 
 void ClientWindow::ClinetAppoint_Action()

@@ -1,0 +1,342 @@
+#include "invoices/InvoiceWindow.h"
+
+#include "common/Application.h"
+#include "common/DateText.h"
+#include "help/HelpWindow.h"
+#include "invoices/InvoiceList.h"
+#include "invoices/InvoiceStore.h"
+#include "invoices/NewInvoiceWindow.h"
+#include "ledger/AttendanceWindow.h"
+#include "platform/Clock.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "students/DeleteClientDialog.h"
+#include "students/SelectionErrorDialog.h"
+#include "students/SelectionWindow.h"
+#include "students/ShownStudent.h"
+#include "ui_InvoiceWindow.h"
+
+#include <QPointer>
+
+namespace velmora {
+
+namespace {
+
+const QColor kListTeal = QColor(15, 191, 183);
+
+void say(const QString &text)
+{
+    Dialogs::current().message(text);
+}
+
+const QString kUnreadable = QStringLiteral("The invoices could not be read from the database.");
+
+} // namespace
+
+namespace {
+// The student a list about to be built shows instead of every invoice.
+QString s_studentToShow;
+bool s_showStudent = false;
+} // namespace
+
+InvoiceWindow *openInvoiceList()
+{
+    InvoiceWindow *list = InvoiceWindow::instance();
+    list->showInFront();
+    return list;
+}
+
+InvoiceWindow *openStudentsInvoices(const QString &clientId)
+{
+    if (InvoiceWindow *open = InvoiceWindow::ifOpen()) {
+        open->showInFront();
+        open->showStudent(clientId);
+        return open;
+    }
+    // A new list reads the student's invoices alone: reading every invoice
+    // first would only be thrown away.
+    s_studentToShow = clientId;
+    s_showStudent = true;
+    InvoiceWindow *list = InvoiceWindow::instance();
+    s_showStudent = false;
+    list->showInFront();
+    return list;
+}
+
+InvoiceWindow::InvoiceWindow() : m_ui(std::make_unique<Ui::InvoiceWindowForm>())
+{
+    m_ui->setupUi(content());
+    setUp({.title = QStringLiteral("Invoice List"),
+           .width = 966,
+           .height = 591,
+           .kind = WindowKind::Document,
+           .resizable = true,
+           .placeBelow = 20});
+    content()->setMaximumSize(32000, 32000);
+    setFillColour(m_ui->HelpRectangle, kListTeal);
+    m_ui->StaticText20->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    m_rows = new InvoiceListModel(m_ui->List);
+    showInvoiceList(m_ui->List, m_rows);
+    m_rows->onPaidDateTyped([this](int row, const QString &typed) { List_CellAction(row, typed); });
+    connect(m_ui->List, &QAbstractItemView::doubleClicked, this, [this] { ViewSelectedInvoice(); });
+
+    const std::pair<QPushButton *, void (InvoiceWindow::*)()> buttons[] = {
+        {m_ui->InvoiceBtt, &InvoiceWindow::InvoiceBtt_Action},
+        {m_ui->RestoreListbttn, &InvoiceWindow::RestoreListbttn_Action},
+        {m_ui->SlctStudBttn, &InvoiceWindow::SlctStudBttn_Action},
+        {m_ui->CheckDueBillBtn, &InvoiceWindow::CheckDueBillBtn_Action},
+        {m_ui->PrevButton, &InvoiceWindow::PrevButton_Action},
+        {m_ui->NextButton, &InvoiceWindow::NextButton_Action},
+        {m_ui->TopButton, &InvoiceWindow::TopButton_Action},
+        {m_ui->BottomButton, &InvoiceWindow::BottomButton_Action},
+        {m_ui->CloseButton5, &InvoiceWindow::CloseButton5_Action},
+        {m_ui->ClientListButton, &InvoiceWindow::ClientListButton_Action},
+        {m_ui->MrkPaid, &InvoiceWindow::MrkPaid_Action},
+        {m_ui->EraseInvoiceButton, &InvoiceWindow::EraseInvoiceButton_Action},
+    };
+    for (const auto &[button, action] : buttons)
+        connect(button, &QPushButton::clicked, this, action);
+}
+
+InvoiceWindow::~InvoiceWindow() = default;
+
+void InvoiceWindow::Event_Open()
+{
+    if (s_showStudent)
+        showStudent(s_studentToShow);
+    else
+        showAll();
+    m_ui->List->setFocus();
+}
+
+bool InvoiceWindow::Event_MouseDown(int x, int y)
+{
+    if (strictlyInside(m_ui->HelpRectangle->geometry(), x, y)) {
+        App().CallerWIndow = CallerInvoiceList;
+        showHelpWindow();
+    }
+    return false;
+}
+
+// ---- The list ----
+
+void InvoiceWindow::showAll()
+{
+    auto rows = InvoiceStore::allInvoices();
+    if (!rows)
+        say(kUnreadable);
+    m_rows->setRows(rows ? std::move(*rows) : std::vector<InvoiceStore::ListRow>());
+    setListIndex(listCount() - 1);
+}
+
+void InvoiceWindow::showStudent(const QString &clientId)
+{
+    m_rows->setRefIdHeading(QStringLiteral("RefID"));
+    auto rows = InvoiceStore::invoicesOf(clientId);
+    if (!rows)
+        say(kUnreadable);
+    m_rows->setRows(rows ? std::move(*rows) : std::vector<InvoiceStore::ListRow>());
+    setListIndex(listCount() - 1);
+}
+
+int InvoiceWindow::listIndex() const
+{
+    const QModelIndexList rows = m_ui->List->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void InvoiceWindow::setListIndex(int row)
+{
+    if (row >= 0 && row < listCount()) {
+        m_ui->List->selectRow(row);
+        m_ui->List->scrollTo(m_rows->index(row, 0));
+    } else {
+        m_ui->List->selectionModel()->clear();
+    }
+}
+
+int InvoiceWindow::listCount() const
+{
+    return m_rows->rowCount();
+}
+
+int InvoiceWindow::selectedOrTell()
+{
+    const int row = listIndex();
+    if (row < 0)
+        SelectionErrorDialog::open(CallerInvoiceList);
+    return row;
+}
+
+// ---- Opening an invoice ----
+
+void InvoiceWindow::ViewSelectedInvoice()
+{
+    const int row = selectedOrTell();
+    if (row < 0)
+        return;
+    const QString refId = m_rows->row(row).refId;
+    auto found = InvoiceStore::readInvoice(refId);
+    if (!found || found->eof()) {
+        // The form keeps what it shows: it must not store under another pick.
+        say(found ? QStringLiteral("Invoice %1 is not in the database any more.").arg(refId) : kUnreadable);
+        return;
+    }
+    // The form asks first about typing it holds; kept typing keeps the list open.
+    if (!openInvoice(refId))
+        return;
+    close();
+}
+
+void InvoiceWindow::InvoiceBtt_Action()
+{
+    ViewSelectedInvoice();
+}
+
+// ---- Refills, overdue days, moving ----
+
+void InvoiceWindow::RestoreListbttn_Action()
+{
+    showAll();
+}
+
+void InvoiceWindow::SlctStudBttn_Action()
+{
+    const int row = selectedOrTell();
+    if (row < 0)
+        return;
+    const QString clientId = m_rows->row(row).clientId;
+    auto rows = InvoiceStore::invoicesOf(clientId);
+    if (!rows) {
+        say(kUnreadable);
+        return;
+    }
+    m_rows->setRows(std::move(*rows));
+    setListIndex(listCount() - 1);
+}
+
+void InvoiceWindow::CheckDueBillBtn_Action()
+{
+    m_ui->List->setFocus();
+    m_rows->checkOverdue(Clock::current().today());
+}
+
+void InvoiceWindow::PrevButton_Action()
+{
+    if (listIndex() >= 1)
+        setListIndex(listIndex() - 1);
+}
+
+void InvoiceWindow::NextButton_Action()
+{
+    if (listCount() > 0 && listIndex() != listCount() - 1)
+        setListIndex(listIndex() + 1);
+}
+
+void InvoiceWindow::TopButton_Action()
+{
+    setListIndex(0);
+}
+
+void InvoiceWindow::BottomButton_Action()
+{
+    setListIndex(listCount() - 1);
+}
+
+void InvoiceWindow::CloseButton5_Action()
+{
+    ShownStudent &hub = shownStudent();
+    hub.present();
+    if (AttendanceWindow *ledger = AttendanceWindow::ifOpen())
+        ledger->close();
+    close();
+    hub.present();
+}
+
+void InvoiceWindow::ClientListButton_Action()
+{
+    SelectionWindow::instance()->showInFront();
+    close();
+}
+
+// ---- Paying and deleting ----
+
+void InvoiceWindow::MrkPaid_Action()
+{
+    const QDate today = Clock::current().today();
+    const int row = selectedOrTell();
+    if (row < 0)
+        return;
+    const InvoiceStore::ListRow shown = m_rows->row(row);
+    // The ledger itself says whether the payment was copied already.
+    const auto copied = InvoiceStore::hasCopy(shown.refId, shown.clientId);
+    if (!copied) {
+        say(kUnreadable);
+        return;
+    }
+    say(*copied ? QStringLiteral("This Record has already been copied to the Attendance and Payment database")
+                : QStringLiteral("Copying this payment into the student's Attendance and Payment records."));
+    // A paid date already stored stays: the payment keeps its month.
+    payRow(row, dateText(today), true);
+}
+
+void InvoiceWindow::List_CellAction(int row, const QString &typed)
+{
+    if (row < 0 || row >= listCount())
+        return;
+    const InvoiceStore::ListRow shown = m_rows->row(row);
+    if (shown.total.isEmpty()) {
+        say(QStringLiteral(" A valid payment needs to be in the Payment field for a date to be entered.Please go to"
+                           " the related invoice page"));
+        return;
+    }
+    const QString checked = CheckDate(typed, Valid, DateCheck::InvoiceListPaid);
+    if (!Valid)
+        return;
+    // Paid on that date, with its one ledger copy dated alike.
+    payRow(row, checked, false);
+}
+
+void InvoiceWindow::payRow(int row, const QString &paidDate, bool keepStoredDate)
+{
+    InvoiceStore::ListRow shown = m_rows->row(row);
+    const InvoiceStore::Paid paid = InvoiceStore::pay(shown.refId, paidDate, keepStoredDate);
+    if (paid.outcome == InvoiceStore::Paid::NotFound) {
+        say(QStringLiteral("Invoice %1 is not in the database any more.").arg(shown.refId));
+        return;
+    }
+    if (paid.outcome == InvoiceStore::Paid::Failed) {
+        say(QStringLiteral("The payment could not be saved to the database; nothing was changed."));
+        return;
+    }
+    // The row shows what the file now holds.
+    shown.paid = QStringLiteral("Paid");
+    shown.paidDate = paid.paidDate;
+    m_rows->setRow(row, shown);
+}
+
+void InvoiceWindow::EraseInvoiceButton_Action()
+{
+    App().CallerWIndow = CallerInvoiceList;
+    const int row = selectedOrTell();
+    if (row < 0)
+        return;
+    QPointer<InvoiceWindow> self(this);
+    DeleteClientDialog::open(CallerInvoiceList, m_rows->row(row).refId, [self](const QString &refId) {
+        if (!InvoiceStore::removeInvoice(refId)) {
+            say(QStringLiteral("The invoice could not be deleted from the database; it is still there."));
+            return;
+        }
+        if (!self)
+            return;
+        // The row that left the database, wherever the list now shows it.
+        for (int i = 0; i < self->listCount(); ++i)
+            if (self->m_rows->row(i).refId == refId) {
+                self->m_rows->removeRowAt(i);
+                break;
+            }
+    });
+}
+
+} // namespace velmora

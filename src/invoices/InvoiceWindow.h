@@ -1,0 +1,70 @@
+#pragma once
+// The invoice list, "Invoice List": every invoice or one student's, with the
+// days each unpaid one is overdue; it marks an invoice paid (copying the
+// payment into the ledger), takes a paid date typed into its Date Paid
+// column, deletes an invoice and opens one in the invoice form.
+
+#include "platform/Window.h"
+
+#include <memory>
+
+namespace Ui {
+class InvoiceWindowForm;
+}
+
+namespace velmora {
+
+class InvoiceListModel;
+
+class InvoiceWindow : public Window, public SingleInstance<InvoiceWindow> {
+    Q_OBJECT
+public:
+    InvoiceWindow();
+    ~InvoiceWindow() override;
+
+    // The verdict of the date check that ran last.
+    bool Valid = false;
+
+    void Event_Open() override;
+    bool Event_MouseDown(int x, int y) override;
+
+    // Every invoice, or the student's (the column heading then reads
+    // "RefID"), the last row selected.
+    void showAll();
+    void showStudent(const QString &clientId);
+
+    int listIndex() const;
+    void setListIndex(int row);
+    int listCount() const;
+
+    void ViewSelectedInvoice();
+    void List_CellAction(int row, const QString &typed);
+    void InvoiceBtt_Action();
+    void RestoreListbttn_Action();
+    void SlctStudBttn_Action();
+    void CheckDueBillBtn_Action();
+    void PrevButton_Action();
+    void NextButton_Action();
+    void TopButton_Action();
+    void BottomButton_Action();
+    void CloseButton5_Action();
+    void ClientListButton_Action();
+    void MrkPaid_Action();
+    void EraseInvoiceButton_Action();
+
+private:
+    // The selected row; -1 (after the notice) when none is selected.
+    int selectedOrTell();
+    // Stores the row's invoice as paid on that date with its ledger copy and
+    // shows it so; a failure is said and the row stays as it was.
+    void payRow(int row, const QString &paidDate, bool keepStoredDate);
+    std::unique_ptr<Ui::InvoiceWindowForm> m_ui;
+    InvoiceListModel *m_rows = nullptr; // owned by the list
+};
+
+// The invoice list, opened where it is not, in front.
+InvoiceWindow *openInvoiceList();
+// The invoice list showing that student's invoices, in front.
+InvoiceWindow *openStudentsInvoices(const QString &clientId);
+
+} // namespace velmora

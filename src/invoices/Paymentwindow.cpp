@@ -1,0 +1,118 @@
+#include "invoices/Paymentwindow.h"
+
+#include "common/DateText.h"
+#include "invoices/InvoiceStore.h"
+#include "ledger/LedgerMoney.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "students/ShownStudent.h"
+#include "ui_Paymentwindow.h"
+
+#include <QHash>
+
+namespace velmora {
+
+std::optional<qint64> incomeCents(const std::optional<QDate> &from, const QDate &to)
+{
+    // Paid dates and totals repeat over the years: each text is read once.
+    QHash<QString, std::optional<QDate>> days;
+    QHash<QString, qint64> amounts;
+    qint64 sum = 0;
+    const bool read = InvoiceStore::forEachPaidDate([&](const QString &paidDate, const QString &total) {
+        auto day = days.constFind(paidDate);
+        if (day == days.cend())
+            day = days.insert(paidDate, dateFromText(paidDate));
+        const std::optional<QDate> &paid = *day;
+        if (!paid || *paid > to || (from && *paid < *from))
+            return;
+        auto amount = amounts.constFind(total);
+        if (amount == amounts.cend())
+            amount = amounts.insert(total, ledger::cents(total));
+        sum += *amount;
+    });
+    if (!read)
+        return std::nullopt;
+    return sum;
+}
+
+QString incomeText(qint64 cents)
+{
+    return cents == 0 ? QStringLiteral("$0.00") : ledger::totalText(cents);
+}
+
+Paymentwindow::Paymentwindow() : m_ui(std::make_unique<Ui::PaymentwindowForm>())
+{
+    m_ui->setupUi(content());
+    setUp({.title = QStringLiteral("Payment Totals"),
+           .width = 670,
+           .height = 433,
+           .kind = WindowKind::Document,
+           .menuBar = false,
+           .extraButtons = Qt::WindowCloseButtonHint});
+    setDefaultButton(m_ui->TotalSumButton);
+    setCancelButton(m_ui->CloseButton3);
+    connect(m_ui->TotalSumButton, &QPushButton::clicked, this, &Paymentwindow::TotalSumButton_Action);
+    connect(m_ui->ClearButton, &QPushButton::clicked, this, &Paymentwindow::ClearButton_Action);
+    connect(m_ui->CloseButton3, &QPushButton::clicked, this, &Paymentwindow::CloseButton3_Action);
+    // Return in a field presses Total Sum.
+    for (QLineEdit *field : {m_ui->FromField, m_ui->ToField, m_ui->TotalAmountField})
+        connect(field, &QLineEdit::returnPressed, this, &Paymentwindow::TotalSumButton_Action);
+}
+
+Paymentwindow::~Paymentwindow() = default;
+
+void Paymentwindow::Event_Open()
+{
+    m_ui->FromField->setText(QStringLiteral("1-Jan-2009"));
+    m_ui->ToField->setText(QStringLiteral("31-Dec-") + QString::number(Clock::current().today().year()));
+    m_ui->TotalAmountField->clear();
+}
+
+void Paymentwindow::TotalSumButton_Action()
+{
+    bool fromValid = false;
+    m_ui->FromField->setText(CheckDate(m_ui->FromField->text(), fromValid, DateCheck::PaymentTotals));
+    bool toValid = false;
+    m_ui->ToField->setText(CheckDate(m_ui->ToField->text(), toValid, DateCheck::PaymentTotals));
+    Valid = fromValid && toValid;
+    if (!Valid)
+        return;
+    const QString fromText = m_ui->FromField->text();
+    const QString toText = m_ui->ToField->text();
+    if (toText.isEmpty()) {
+        // No upper bound lets nothing count.
+        m_ui->TotalAmountField->setText(incomeText(0));
+        return;
+    }
+    const auto from = dateFromText(fromText);
+    const auto to = dateFromText(toText);
+    for (const auto &[text, day] : {std::pair{fromText, from}, std::pair{toText, to}})
+        if (!text.isEmpty() && !day) {
+            Dialogs::current().message(QStringLiteral("%1 is not a day of the calendar.").arg(text));
+            return;
+        }
+    const auto cents = incomeCents(from, *to);
+    m_ui->TotalAmountField->setText(incomeText(cents.value_or(0)));
+}
+
+void Paymentwindow::ClearButton_Action()
+{
+    m_ui->FromField->clear();
+    m_ui->ToField->clear();
+    m_ui->TotalAmountField->clear();
+}
+
+void Paymentwindow::CloseButton3_Action()
+{
+    close();
+}
+
+void Paymentwindow::Event_Close()
+{
+    // However the page closes, the Student Details page it hid comes back,
+    // so a page is always on screen.
+    if (ShownStudent *hub = shownStudentIfOpen())
+        hub->present();
+}
+
+} // namespace velmora

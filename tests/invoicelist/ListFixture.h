@@ -1,0 +1,85 @@
+#pragma once
+// The invoice list and the income page on a database file the test fills:
+// invoices added with plain SQL, the pages opened from the Student Details
+// page, and what they stored read back from the file.
+
+#include "../invoices/InvoiceFixture.h"
+
+#include "help/HelpWindow.h"
+#include "invoices/InvoiceWindow.h"
+#include "invoices/NewInvoiceWindow.h"
+#include "invoices/Paymentwindow.h"
+#include "invoices/StoreQuestion.h"
+#include "ledger/AttendanceWindow.h"
+#include "students/SelectionWindow.h"
+
+#include <QQueue>
+#include <QTableView>
+
+namespace velmora::test {
+
+// The invoice form's fixture: its questions answered from a queue.
+class ListTest : public InvoiceTest {
+protected:
+    void TearDown() override
+    {
+        if (auto *w = InvoiceWindow::ifOpen())
+            w->close();
+        if (auto *w = Paymentwindow::ifOpen())
+            w->close();
+        if (auto *w = SelectionWindow::ifOpen())
+            w->close();
+        if (auto *w = HelpWindow::ifOpen())
+            w->close();
+        settle();
+        InvoiceTest::TearDown();
+    }
+
+    void addInvoice(const QString &refId, const QString &clientId, const QString &total,
+                    const QString &due = QStringLiteral("1-Jan-2010"), const QString &paid = QString(),
+                    const QString &paidDate = QString(), const QString &name = QStringLiteral("Adams"))
+    {
+        file().exec(QStringLiteral("INSERT INTO InvoiceDB (RefID, ClientID, Name, Total, DateDue, Paid, Paidate) "
+                                   "VALUES ('%1', '%2', '%3', '%4', '%5', '%6', '%7');")
+                        .arg(refId, clientId, name, total, due, paid, paidDate));
+    }
+
+    // The hub on its first student, then "Invoice List": the list in front.
+    InvoiceWindow *openList()
+    {
+        openHub();
+        press(onHub<QPushButton>("Invoicebttn"));
+        InvoiceWindow *list = InvoiceWindow::ifOpen();
+        EXPECT_NE(list, nullptr);
+        if (list)
+            activate(list);
+        return list;
+    }
+
+    static QTableView *list() { return control<QTableView>(InvoiceWindow::ifOpen(), "List"); }
+    static void pressOnList(const char *name) { press(control<QPushButton>(InvoiceWindow::ifOpen(), name)); }
+    static QStringList column(int index)
+    {
+        QStringList cells;
+        for (int row = 0; row < rowCount(list()); ++row)
+            cells << cellText(list(), row, index);
+        return cells;
+    }
+    static int selectedRow() { return InvoiceWindow::ifOpen()->listIndex(); }
+    static void selectRow(int row) { list()->selectRow(row); }
+
+    // Types into the Date Paid cell of the row, as the user edits in place.
+    static void typePaidDate(int row, const QString &text)
+    {
+        list()->model()->setData(list()->model()->index(row, 7), text);
+        settle();
+    }
+
+    std::vector<QStringList> ledger() const
+    {
+        return file().rows("SELECT RefID, ClientID, Date, Amount, Attndxtr2 FROM AttendanceDB "
+                           "ORDER BY CAST(RefID AS INTEGER)");
+    }
+};
+
+} // namespace velmora::test

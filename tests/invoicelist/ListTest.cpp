@@ -1,0 +1,283 @@
+// The invoice list: its fills and their order, the steps, the overdue days,
+// reopening an invoice in the form, and the closes of the pages around it.
+
+#include "ListFixture.h"
+
+#include "students/BillingDetails.h"
+
+namespace velmora::test {
+
+class InvoiceListTest : public ListTest {
+protected:
+    // Invoices 200 and 201 of Ann, the list opened, 200 viewed in the form.
+    NewInvoiceWindow *viewFirstOfTwo()
+    {
+        addStudent("500", "Adams", "Ann");
+        addInvoice("200", "500", "$10.00");
+        addInvoice("201", "500", "$20.00");
+        openList();
+        selectRow(0);
+        pressOnList("InvoiceBtt");
+        return NewInvoiceWindow::ifOpen();
+    }
+};
+
+TEST_F(InvoiceListTest, OpensWithEveryInvoiceByNumberAndTheLastSelected)
+{
+    addStudent("500", "Adams", "Ann");
+    addInvoice("999", "500", "$10.00");
+    addInvoice("1000", "501", "$20.00", "2-Jan-2010", "Paid", "3-Jan-2010", "Brown");
+    addInvoice("200", "500", "$30.00");
+    openList();
+    EXPECT_EQ(column(4), (QStringList{"200", "999", "1000"}));
+    EXPECT_EQ(selectedRow(), 2);
+    EXPECT_FALSE(ClientWindow::ifOpen()->isVisible()); // the hub hides behind the list
+    // The eight cells as stored, Days Overdue empty.
+    QStringList row;
+    for (int c = 0; c < 8; ++c)
+        row << cellText(list(), 2, c);
+    EXPECT_EQ(row, (QStringList{"Brown", "501", "$20.00", "2-Jan-2010", "1000", "", "Paid", "3-Jan-2010"}));
+    EXPECT_EQ(list()->model()->headerData(4, Qt::Horizontal).toString(), "Invoice #");
+
+    // "Restore Complete list" lists by number too.
+    selectRow(0);
+    pressOnList("RestoreListbttn");
+    EXPECT_EQ(column(4), (QStringList{"200", "999", "1000"}));
+    EXPECT_EQ(selectedRow(), 2);
+
+    // One student's invoices, by number, the last selected.
+    selectRow(0);
+    pressOnList("SlctStudBttn");
+    EXPECT_EQ(column(4), (QStringList{"200", "999"}));
+    EXPECT_EQ(column(1), (QStringList{"500", "500"}));
+    EXPECT_EQ(selectedRow(), 1);
+}
+
+TEST_F(InvoiceListTest, AnEmptyTableGivesAnEmptyListAndTheStepsDoNothing)
+{
+    addStudent("500", "Adams", "Ann");
+    openList();
+    EXPECT_EQ(rowCount(list()), 0);
+    EXPECT_EQ(selectedRow(), -1);
+    for (const char *button : {"PrevButton", "NextButton", "TopButton", "BottomButton", "CheckDueBillBtn",
+                               "RestoreListbttn"}) {
+        pressOnList(button);
+        EXPECT_EQ(selectedRow(), -1) << button;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    // Steps that need a row show the notice for the invoice list and do nothing.
+    for (const char *button : {"SlctStudBttn", "MrkPaid", "EraseInvoiceButton", "InvoiceBtt"}) {
+        App().CallerWIndow = 0;
+        pressOnList(button);
+        EXPECT_NE(SelectionErrorDialog::ifOpen(), nullptr) << button;
+        EXPECT_EQ(App().CallerWIndow, CallerInvoiceList) << button;
+        closeDialogs();
+    }
+    EXPECT_EQ(NewInvoiceWindow::ifOpen(), nullptr);
+    EXPECT_EQ(count("AttendanceDB"), 0);
+}
+
+TEST_F(InvoiceListTest, TheStepButtonsMoveWithinTheRows)
+{
+    addStudent("500", "Adams", "Ann");
+    for (const char *n : {"200", "201", "202"})
+        addInvoice(n, "500", "$1.00");
+    openList();
+    struct Step {
+        int from;
+        const char *button;
+        int to;
+    } steps[] = {
+        {2, "NextButton", 2}, {0, "PrevButton", 0}, {-1, "NextButton", 0}, {-1, "PrevButton", -1},
+        {1, "PrevButton", 0}, {1, "NextButton", 2}, {1, "TopButton", 0},   {0, "BottomButton", 2},
+    };
+    for (const Step &s : steps) {
+        InvoiceWindow::ifOpen()->setListIndex(s.from);
+        pressOnList(s.button);
+        EXPECT_EQ(selectedRow(), s.to) << s.button << " from " << s.from;
+    }
+}
+
+TEST_F(InvoiceListTest, HeadingClicksSortNumbersAsNumbersAndDatesAsDates)
+{
+    addStudent("500", "Adams", "Ann");
+    addInvoice("1000", "500", "$1,000.00", "1-Feb-2010");
+    addInvoice("999", "500", "$99.00", "31-Jan-2010");
+    addInvoice("200", "500", "$200.00", "1-Dec-2009");
+    openList();
+    list()->sortByColumn(2, Qt::AscendingOrder);
+    EXPECT_EQ(column(2), (QStringList{"$99.00", "$200.00", "$1,000.00"}));
+    list()->sortByColumn(3, Qt::AscendingOrder);
+    EXPECT_EQ(column(3), (QStringList{"1-Dec-2009", "31-Jan-2010", "1-Feb-2010"}));
+    list()->sortByColumn(4, Qt::DescendingOrder);
+    EXPECT_EQ(column(4), (QStringList{"1000", "999", "200"}));
+}
+
+TEST_F(InvoiceListTest, OverdueDaysCountCalendarDays)
+{
+    addStudent("500", "Adams", "Ann");
+    struct Case {
+        const char *due;
+        const char *paid;
+        const char *paidDate;
+        const char *today; // as the clock reads it
+        const char *days;
+    } cases[] = {
+        {"31-Jan-2010", "", "", "1-Feb-2010", "1"},
+        {"1-Feb-2010", "", "", "1-Feb-2010", "0"},
+        {"2-Feb-2010", "", "", "1-Feb-2010", ""},
+        {"28-Feb-2012", "", "", "1-Mar-2012", "2"}, // over a leap day
+        {"28-Feb-2010", "", "", "1-Mar-2010", "1"},
+        {"30-Nov-2009", "", "", "1-Jan-2010", "32"},
+        {"27-Mar-2010", "", "", "30-Mar-2010", "3"}, // over a clock change
+        {"1-Jan-2010", "", "5-Jan-2010", "1-Feb-2010", ""},
+        {"1-Jan-2010", "Paid", "", "1-Feb-2010", ""},
+        {"31-Feb-2010", "", "", "1-Mar-2010", ""}, // no such day
+        {"", "", "", "1-Mar-2010", ""},
+    };
+    int number = 200;
+    for (const Case &c : cases)
+        addInvoice(QString::number(number++), "500", "$1.00", c.due, c.paid, c.paidDate);
+    openList();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        clock.fixed = QDateTime(QDate::fromString(cases[i].today, "d-MMM-yyyy"), QTime(23, 30));
+        pressOnList("CheckDueBillBtn");
+        EXPECT_EQ(cellText(list(), int(i), 5), cases[i].days) << cases[i].due << " on " << cases[i].today;
+        EXPECT_TRUE(list()->model()->index(int(i), 5).data(Qt::FontRole).value<QFont>().bold());
+    }
+    pressOnList("RestoreListbttn");
+    EXPECT_FALSE(list()->model()->index(0, 5).data(Qt::FontRole).value<QFont>().bold());
+}
+
+TEST_F(InvoiceListTest, ViewOpensTheInvoiceInTheFormAndClosesTheList)
+{
+    NewInvoiceWindow *form = viewFirstOfTwo();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), "View Invoice");
+    EXPECT_EQ(control<QLabel>(form, "RefIDLabel")->text(), "200");
+    settle();
+    EXPECT_EQ(InvoiceWindow::ifOpen(), nullptr);
+
+    // The form's Close leads back to a fresh list.
+    press(control<QPushButton>(form, "CancelButton"));
+    settle();
+    ASSERT_NE(InvoiceWindow::ifOpen(), nullptr);
+    EXPECT_EQ(selectedRow(), 1);
+
+    // A double-click gives the same form.
+    activate(InvoiceWindow::ifOpen());
+    selectRow(1);
+    const QRect cell = list()->visualRect(list()->model()->index(1, 0));
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, cell.center());
+    settle();
+    ASSERT_NE(NewInvoiceWindow::ifOpen(), nullptr);
+    EXPECT_EQ(control<QLabel>(NewInvoiceWindow::ifOpen(), "RefIDLabel")->text(), "201");
+}
+
+TEST_F(InvoiceListTest, ViewNeverLosesTypingAndAMissingNumberLeavesTheFormAsItWas)
+{
+    NewInvoiceWindow *form = viewFirstOfTwo();
+    ASSERT_NE(form, nullptr);
+    // Typing on the form, then the list again by another way (the ledger's button).
+    control<QLineEdit>(form, "DescriptionField")->setText("Changed");
+    openInvoiceList();
+    activate(InvoiceWindow::ifOpen());
+    // Stays on the form: the list stays too, the form keeps invoice 200 and its typing.
+    answers.enqueue(Answer::Cancel);
+    selectRow(1);
+    pressOnList("InvoiceBtt");
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_EQ(control<QLabel>(form, "RefIDLabel")->text(), "200");
+    EXPECT_EQ(control<QLineEdit>(form, "DescriptionField")->text(), "Changed");
+    EXPECT_NE(InvoiceWindow::ifOpen(), nullptr);
+
+    // A number deleted meanwhile: said so, the form as it was.
+    file().exec("DELETE FROM InvoiceDB WHERE RefID = '201';");
+    questions.clear();
+    pressOnList("InvoiceBtt");
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(dialogs.messages.last(), "Invoice 201 is not in the database any more.");
+    EXPECT_EQ(control<QLabel>(form, "RefIDLabel")->text(), "200");
+    EXPECT_EQ(control<QLineEdit>(form, "DescriptionField")->text(), "Changed");
+}
+
+TEST_F(InvoiceListTest, TheHubsButtonsOpenTheListAndItsClosesLeadBack)
+{
+    addStudent("500", "Adams", "Ann");
+    addStudent("501", "Brown", "Bea");
+    addInvoice("200", "500", "$10.00");
+    addInvoice("201", "501", "$20.00");
+    addInvoice("202", "500", "$30.00");
+    openHub();
+    ASSERT_EQ(shownId(), "500");
+    press(onHub<QPushButton>("InvSelClntbttn11"));
+    ASSERT_NE(InvoiceWindow::ifOpen(), nullptr);
+    EXPECT_EQ(column(4), (QStringList{"200", "202"}));
+    EXPECT_EQ(selectedRow(), 1);
+    EXPECT_EQ(list()->model()->headerData(4, Qt::Horizontal).toString(), "RefID");
+    EXPECT_TRUE(ClientWindow::ifOpen()->isVisible());
+
+    // The list's Close: the hub again, an open ledger closed.
+    AttendanceWindow::instance()->show();
+    activate(InvoiceWindow::ifOpen());
+    pressOnList("CloseButton5");
+    settle();
+    EXPECT_EQ(InvoiceWindow::ifOpen(), nullptr);
+    EXPECT_EQ(AttendanceWindow::ifOpen(), nullptr);
+    EXPECT_TRUE(ClientWindow::ifOpen()->isVisible());
+
+    // "Student List" opens the overview.
+    openList();
+    pressOnList("ClientListButton");
+    settle();
+    EXPECT_EQ(InvoiceWindow::ifOpen(), nullptr);
+    EXPECT_NE(SelectionWindow::ifOpen(), nullptr);
+    SelectionWindow::ifOpen()->close();
+    settle();
+
+    // The hub's Close closes an open list and opens none.
+    ClientWindow::ifOpen()->showInFront();
+    press(onHub<QPushButton>("InvSelClntbttn11"));
+    activate(ClientWindow::ifOpen());
+    press(onHub<QPushButton>("CloseButton1"));
+    settle();
+    EXPECT_EQ(InvoiceWindow::ifOpen(), nullptr);
+}
+
+TEST_F(InvoiceListTest, TheLedgerOpensTheListAndTheBillingPagesCloseClosesIt)
+{
+    addStudent("500", "Adams", "Ann");
+    addInvoice("200", "500", "$10.00");
+    openHub();
+    press(onHub<QPushButton>("Attenbut"));
+    ASSERT_NE(AttendanceWindow::ifOpen(), nullptr);
+    activate(AttendanceWindow::ifOpen());
+    press(control<QPushButton>(AttendanceWindow::ifOpen(), "PushButton5"));
+    settle();
+    ASSERT_NE(InvoiceWindow::ifOpen(), nullptr);
+    EXPECT_EQ(column(4), QStringList{"200"});
+    AttendanceWindow::ifOpen()->close();
+    settle();
+
+    ClientWindow::ifOpen()->showInFront();
+    activate(ClientWindow::ifOpen());
+    press(onHub<QPushButton>("ClntBillbtt"));
+    ASSERT_NE(BillingDetails::ifOpen(), nullptr);
+    press(control<QPushButton>(BillingDetails::ifOpen(), "CloseButton1"));
+    settle();
+    EXPECT_EQ(InvoiceWindow::ifOpen(), nullptr);
+}
+
+TEST_F(InvoiceListTest, TheHelpAreaOpensTheListsHelp)
+{
+    addStudent("500", "Adams", "Ann");
+    InvoiceWindow *page = openList();
+    EXPECT_FALSE(page->Event_MouseDown(917, 20));
+    EXPECT_EQ(HelpWindow::ifOpen(), nullptr);
+    page->Event_MouseDown(930, 20);
+    EXPECT_NE(HelpWindow::ifOpen(), nullptr);
+    EXPECT_EQ(App().CallerWIndow, CallerInvoiceList);
+}
+
+} // namespace velmora::test

@@ -1,0 +1,263 @@
+// Marking paid, the typed paid date and deleting on the invoice list, and the
+// income between two dates.
+
+#include "ListFixture.h"
+
+namespace velmora::test {
+
+namespace {
+const QString kCopying = QStringLiteral("Copying this payment into the student's Attendance and Payment records.");
+const QString kCopied =
+    QStringLiteral("This Record has already been copied to the Attendance and Payment database");
+const QString kNoAmount = QStringLiteral(" A valid payment needs to be in the Payment field for a date to be "
+                                         "entered.Please go to the related invoice page");
+} // namespace
+
+class PayTest : public ListTest {};
+
+TEST_F(PayTest, MarkPaidCopiesThePaymentOnceAndKeepsAStoredDate)
+{
+    addStudent("503", "Adams", "Ann");
+    addInvoice("215", "503", "$400.00");
+    file().exec("INSERT INTO AttendanceDB (RefID, ClientID) VALUES ('41', '1'), ('9', '1');");
+    clock.fixed = QDateTime(QDate(2010, 7, 3), QTime(10, 0));
+    openList();
+    pressOnList("MrkPaid");
+    EXPECT_EQ(dialogs.messages, QStringList{kCopying});
+    EXPECT_EQ(file().rows("SELECT RefID, ClientID, Date, Amount, Attndxtr2, Comments FROM AttendanceDB WHERE "
+                          "RefID = '42'"),
+              (std::vector<QStringList>{{"42", "503", "3-Jul-2010", "400.00", "215",
+                                         "This payment was copied from the Invoice Database when the invoice was "
+                                         "marked as paid  (refer to invoice number in the Invoice list)"}}));
+    EXPECT_EQ(file().rows("SELECT Paid, Paidate FROM InvoiceDB"),
+              (std::vector<QStringList>{{"Paid", "3-Jul-2010"}}));
+    EXPECT_EQ(cellText(list(), 0, 6), "Paid");
+    EXPECT_EQ(cellText(list(), 0, 7), "3-Jul-2010");
+
+    // Again, a month later: no second copy, and the payment keeps its date.
+    dialogs.messages.clear();
+    clock.fixed = QDateTime(QDate(2010, 8, 9), QTime(10, 0));
+    pressOnList("MrkPaid");
+    EXPECT_EQ(dialogs.messages, QStringList{kCopied});
+    EXPECT_EQ(count("AttendanceDB", "Attndxtr2 = '215'"), 1);
+    EXPECT_EQ(file().value("SELECT Paidate FROM InvoiceDB"), "3-Jul-2010");
+    EXPECT_EQ(cellText(list(), 0, 7), "3-Jul-2010");
+}
+
+TEST_F(PayTest, TheLedgerDecidesWhetherThePaymentWasCopied)
+{
+    addStudent("500", "Adams", "Ann");
+    // Paid by status but never copied; copied but the status lost.
+    addInvoice("200", "500", "$10.00", "1-Jan-2010", "PAID", "");
+    addInvoice("201", "500", "$20.00", "1-Jan-2010", "", "");
+    file().exec("INSERT INTO AttendanceDB (RefID, ClientID, Amount, Attndxtr2) VALUES ('1', '500', '20.00', '201');"
+                // Another student's row with the same number is not this copy.
+                "INSERT INTO AttendanceDB (RefID, ClientID, Amount, Attndxtr2) VALUES ('2', '777', '5.00', '200');");
+    openList();
+    selectRow(0);
+    pressOnList("MrkPaid");
+    selectRow(1);
+    pressOnList("MrkPaid");
+    EXPECT_EQ(dialogs.messages, (QStringList{kCopying, kCopied}));
+    EXPECT_EQ(count("AttendanceDB", "ClientID = '500' AND Attndxtr2 = '200'"), 1);
+    EXPECT_EQ(count("AttendanceDB", "ClientID = '500' AND Attndxtr2 = '201'"), 1);
+    EXPECT_EQ(file().value("SELECT RefID FROM AttendanceDB WHERE ClientID = '500' AND Attndxtr2 = '200'"), "3");
+}
+
+TEST_F(PayTest, ATypedPaidDateIsCheckedThenStoredWithItsOneLedgerCopy)
+{
+    addStudent("500", "Adams", "Ann");
+    addInvoice("200", "500", "$50.00");
+    addInvoice("201", "500", "");
+    openList();
+
+    struct Refused {
+        const char *typed;
+        const char *message;
+    } refused[] = {
+        {"", "Date Due box must contain a valid date\reg. 1-Jan-2007 is an acceptable date (DD-MMM-YYYY)"},
+        {"5-Foo-2010", "Incorrect Date Format\reg. 1-Jan-2007is an acceptable date (DD-MMM-YYYY)"},
+        {"1-Jan-20100", "Incorrect Date Format\reg. 1-Jan-2007is an acceptable date (DD-MMM-YYYY)"},
+        {"32-Jan-2010", "Incorrect Date Format\reg. 1-Jan-2007 is an acceptable date (DD-MMM-YYYY)"},
+        {"1-Jan-1850", "Incorrect Date Format\reg. 1-Jan-2007 is an acceptable date (DD-MMM-YYYY)"},
+        {"1/1/2010", "Incorrect Date Format\reg. 1-Jan-2007 is an acceptable date (DD-MMM-YYYY)"},
+    };
+    for (const Refused &r : refused) {
+        dialogs.messages.clear();
+        typePaidDate(0, r.typed);
+        EXPECT_EQ(dialogs.messages, QStringList{r.message}) << r.typed;
+        EXPECT_EQ(cellText(list(), 0, 7), "") << r.typed; // not stored, not kept
+    }
+    EXPECT_EQ(file().value("SELECT Paid || '/' || Paidate FROM InvoiceDB WHERE RefID = '200'"), "/");
+    EXPECT_EQ(count("AttendanceDB"), 0);
+
+    // No amount: the payment message, nothing stored.
+    dialogs.messages.clear();
+    typePaidDate(1, "1-Jan-2010");
+    EXPECT_EQ(dialogs.messages, QStringList{kNoAmount});
+    EXPECT_EQ(file().value("SELECT Paidate FROM InvoiceDB WHERE RefID = '201'"), "");
+    EXPECT_EQ(cellText(list(), 1, 7), "");
+
+    // An unpaid invoice becomes paid with its copy; a second date corrects both.
+    dialogs.messages.clear();
+    typePaidDate(0, "1-jan-10");
+    EXPECT_EQ(cellText(list(), 0, 7), "1-Jan-2010");
+    typePaidDate(0, "05-Feb-2010");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(file().rows("SELECT Paid, Paidate FROM InvoiceDB WHERE RefID = '200'"),
+              (std::vector<QStringList>{{"Paid", "05-Feb-2010"}}));
+    EXPECT_EQ(ledger(), (std::vector<QStringList>{{"1", "500", "05-Feb-2010", "50.00", "200"}}));
+    EXPECT_EQ(cellText(list(), 0, 7), "05-Feb-2010");
+    EXPECT_EQ(cellText(list(), 0, 6), "Paid");
+}
+
+TEST_F(PayTest, DeleteAsksFirstAndKeepsTheLedgerCopy)
+{
+    addStudent("500", "Adams", "Ann");
+    addInvoice("200", "500", "$10.00", "1-Jan-2010", "Paid", "1-Jan-2010");
+    addInvoice("201", "500", "$20.00");
+    file().exec("INSERT INTO AttendanceDB (RefID, ClientID, Amount, Attndxtr2) VALUES ('1', '500', '10.00', '200');");
+    openList();
+    selectRow(0);
+    pressOnList("EraseInvoiceButton");
+    ASSERT_NE(DeleteClientDialog::ifOpen(), nullptr);
+    EXPECT_EQ(App().CallerWIndow, CallerInvoiceList);
+    press(control<QPushButton>(DeleteClientDialog::ifOpen(), "NoButton"));
+    settle();
+    EXPECT_EQ(count("InvoiceDB"), 2);
+    EXPECT_EQ(column(4), (QStringList{"200", "201"}));
+
+    selectRow(0);
+    pressOnList("EraseInvoiceButton");
+    press(control<QPushButton>(DeleteClientDialog::ifOpen(), "YesButton"));
+    settle();
+    EXPECT_EQ(file().rows("SELECT RefID FROM InvoiceDB"), (std::vector<QStringList>{{"201"}}));
+    EXPECT_EQ(column(4), (QStringList{"201"}));
+    EXPECT_EQ(count("AttendanceDB"), 1);
+}
+
+TEST_F(PayTest, ARefusedDeleteKeepsTheRow)
+{
+    addStudent("500", "Adams", "Ann");
+    addInvoice("200", "500", "$10.00");
+    openList();
+    file().exec("CREATE TRIGGER keep BEFORE DELETE ON InvoiceDB BEGIN SELECT RAISE(ABORT, 'kept'); END;");
+    pressOnList("EraseInvoiceButton");
+    press(control<QPushButton>(DeleteClientDialog::ifOpen(), "YesButton"));
+    settle();
+    EXPECT_EQ(count("InvoiceDB"), 1);
+    EXPECT_EQ(column(4), (QStringList{"200"}));
+    EXPECT_EQ(dialogs.messages.last(), "The invoice could not be deleted from the database; it is still there.");
+}
+
+// ---- Income ----
+
+class IncomeTest : public ListTest {
+protected:
+    Paymentwindow *openIncome()
+    {
+        openHub();
+        press(onHub<QPushButton>("Incomebttn"));
+        Paymentwindow *page = Paymentwindow::ifOpen();
+        EXPECT_NE(page, nullptr);
+        if (page)
+            activate(page);
+        return page;
+    }
+    static QLineEdit *field(const char *name) { return control<QLineEdit>(Paymentwindow::ifOpen(), name); }
+    static void sum() { press(control<QPushButton>(Paymentwindow::ifOpen(), "TotalSumButton")); }
+};
+
+TEST_F(IncomeTest, OpensWithTheDefaultDatesAndHidesTheHub)
+{
+    addStudent("500", "Adams", "Ann");
+    clock.fixed = QDateTime(QDate(2012, 5, 5), QTime(9, 0));
+    openIncome();
+    EXPECT_EQ(field("FromField")->text(), "1-Jan-2009");
+    EXPECT_EQ(field("ToField")->text(), "31-Dec-2012");
+    EXPECT_EQ(field("TotalAmountField")->text(), "");
+    EXPECT_FALSE(ClientWindow::ifOpen()->isVisible());
+}
+
+TEST_F(IncomeTest, SumsInCentsThePaidInvoicesBetweenTheDatesBoundsIncluded)
+{
+    addStudent("500", "Adams", "Ann");
+    addInvoice("200", "500", "$2.00", "", "Paid", "10-Mar-2010");    // on From
+    addInvoice("201", "500", "$3.50", "", "Paid", "20-Mar-2010");    // on To
+    addInvoice("202", "500", "$100.00", "", "Paid", "9-Mar-2010");   // the day before From
+    addInvoice("203", "500", "$1,000.10", "", "Paid", "21-Mar-2010"); // the day after To
+    addInvoice("204", "500", "$0.10", "", "Paid", "15-Mar-2010");
+    addInvoice("205", "500", "$0.20", "", "Paid", "15-Mar-2010");
+    addInvoice("206", "500", "$50.00", "", "", "");                  // unpaid
+    addInvoice("207", "500", "$7.00", "", "Paid", "31-Feb-2010");    // no such day
+    addInvoice("208", "500", "", "", "Paid", "16-Mar-2010");         // no amount
+    openIncome();
+    struct Range {
+        const char *from;
+        const char *to;
+        const char *total;
+    } ranges[] = {
+        {"10-Mar-2010", "20-Mar-2010", "$5.80"},
+        {"11-Mar-2010", "19-Mar-2010", "$.30"},
+        {"", "20-Mar-2010", "$105.80"},
+        {"1-Jan-2010", "31-Dec-2010", "$1,105.90"},
+        {"10-Mar-2010", "", "$0.00"},
+        {"21-Mar-2010", "10-Mar-2010", "$0.00"},
+        {"1-Jan-2011", "31-Dec-2011", "$0.00"},
+    };
+    for (const Range &r : ranges) {
+        field("FromField")->setText(r.from);
+        field("ToField")->setText(r.to);
+        sum();
+        EXPECT_EQ(field("TotalAmountField")->text(), r.total) << r.from << " to " << r.to;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(IncomeTest, WrongDatesAreToldAndKeepTheTotal)
+{
+    addStudent("500", "Adams", "Ann");
+    addInvoice("200", "500", "$2.00", "", "Paid", "5-Mar-2010");
+    openIncome();
+    const QString message = "Incorrect Date Format\reg. 1-Jan-2010 is an acceptable date (DD-MMM-YYYY)";
+    field("TotalAmountField")->setText("kept");
+    field("FromField")->setText("5-Foo-2010");
+    field("ToField")->setText("1/1/2010");
+    sum();
+    EXPECT_EQ(dialogs.messages, (QStringList{message, message}));
+    EXPECT_EQ(field("TotalAmountField")->text(), "kept");
+
+    dialogs.messages.clear();
+    field("FromField")->setText("5-mar-10");
+    sum();
+    EXPECT_EQ(dialogs.messages, QStringList{message});
+    EXPECT_EQ(field("FromField")->text(), "5-Mar-2010");
+    EXPECT_EQ(field("TotalAmountField")->text(), "kept");
+
+    field("ToField")->setText("5-mar-10");
+    sum();
+    EXPECT_EQ(field("TotalAmountField")->text(), "$2.00");
+}
+
+TEST_F(IncomeTest, ClearEmptiesTheFieldsAndCloseOrTheCloseBoxBringsTheHubBack)
+{
+    addStudent("500", "Adams", "Ann");
+    openIncome();
+    press(control<QPushButton>(Paymentwindow::ifOpen(), "ClearButton"));
+    EXPECT_EQ(field("FromField")->text() + field("ToField")->text() + field("TotalAmountField")->text(), "");
+    sum();
+    EXPECT_EQ(field("TotalAmountField")->text(), "$0.00");
+
+    press(control<QPushButton>(Paymentwindow::ifOpen(), "CloseButton3"));
+    settle();
+    EXPECT_EQ(Paymentwindow::ifOpen(), nullptr);
+    EXPECT_TRUE(ClientWindow::ifOpen()->isVisible());
+
+    press(onHub<QPushButton>("Incomebttn"));
+    EXPECT_FALSE(ClientWindow::ifOpen()->isVisible());
+    Paymentwindow::ifOpen()->close(); // the close box
+    settle();
+    EXPECT_TRUE(ClientWindow::ifOpen()->isVisible());
+}
+
+} // namespace velmora::test
