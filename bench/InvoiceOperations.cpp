@@ -9,7 +9,6 @@
 #include "shell/Dialog1.h"
 #include "students/ClientWindow.h"
 #include "invoices/NewInvoiceWindow.h"
-#include "invoices/StoreQuestion.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -45,8 +44,7 @@ QString nextInvoice(Studio &studio)
 // student spread over the list by the run.
 ClientWindow *hubOnStudent(Run &run, Student *shown)
 {
-    // A form left with typing is given up without a question.
-    answerQuestionsWith([](const QString &) { return Answer::No; });
+    // A form left with typing is given up: the quiet dialogs answer "No".
     if (!Vlrdatabase5 || !Dialog1::ifOpen()) {
         closeWindowsBut({});
         Vlrdatabase5.reset();

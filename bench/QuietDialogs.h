@@ -18,6 +18,8 @@ public:
     QString saveFile(const QString &, const QString &) override { return QString(); }
     QString openFile(const QString &, const QString &) override { return QString(); }
     bool choosePrinter(QPrinter &) override { return false; }
+    // Nothing the benchmark times asks; a question is answered "No".
+    Answer ask(const QString &, bool) override { return Answer::No; }
     void openAddress(const QString &) override {}
     void beep() override {}
     void quit() override { ++quits; }

@@ -7,7 +7,6 @@
 #include "invoices/InvoiceWindow.h"
 #include "invoices/InvoiceSums.h"
 #include "invoices/InvoiceTable.h"
-#include "invoices/StoreQuestion.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -302,7 +301,7 @@ bool NewInvoiceWindow::mayLeave(bool canCancel)
     if (!hasUnstoredTyping())
         return true;
     const QString number = m_ui->RefIDLabel->text();
-    switch (ask("Invoice " + number + " has not been stored. Store it before it goes?", canCancel)) {
+    switch (Dialogs::current().ask("Invoice " + number + " has not been stored. Store it before it goes?", canCancel)) {
     case Answer::Yes:
         return store() || !canCancel;
     case Answer::No:
@@ -622,7 +621,7 @@ void NewInvoiceWindow::PFDbttn_Action()
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
         path += QStringLiteral(".pdf");
         if (QFileInfo::exists(path)
-            && ask("A file named \"" + QFileInfo(path).fileName() + "\" already exists. Replace it?", false)
+            && Dialogs::current().ask("A file named \"" + QFileInfo(path).fileName() + "\" already exists. Replace it?", false)
                    != Answer::Yes) {
             resetHeadingColours();
             return;

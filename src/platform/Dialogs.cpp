@@ -33,6 +33,25 @@ public:
         box.exec();
     }
 
+    Answer ask(const QString &question, bool canCancel) override
+    {
+        QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
+        if (canCancel)
+            buttons |= QMessageBox::Cancel;
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Velmora"), displayText(question), buttons,
+                        QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::Yes);
+        switch (box.exec()) {
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        default:
+            return canCancel ? Answer::Cancel : Answer::No;
+        }
+    }
+
     QString saveFile(const QString &suggestedName, const QString &startFolder) override
     {
         const QString start = startFolder.isEmpty() ? suggestedName : QDir(startFolder).filePath(suggestedName);

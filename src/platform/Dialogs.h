@@ -9,12 +9,18 @@ class QPrinter;
 
 namespace velmora {
 
+// The answers a question box can give.
+enum class Answer { Yes, No, Cancel };
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
     // A message box with an OK button; returns when the user dismisses it.
     // A character 13 in the text starts a new line. The text is shown as plain text.
     virtual void message(const QString &text) = 0;
+    // A question with Yes and No, and Cancel when the caller can still stay;
+    // returns when the user answered. The text is shown as plain text.
+    virtual Answer ask(const QString &question, bool canCancel) = 0;
     // The save dialog with a suggested file name, showing startFolder first
     // (empty: the platform's choice); the chosen path, empty on cancel.
     virtual QString saveFile(const QString &suggestedName, const QString &startFolder = QString()) = 0;

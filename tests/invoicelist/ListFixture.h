@@ -9,7 +9,6 @@
 #include "invoices/InvoiceWindow.h"
 #include "invoices/NewInvoiceWindow.h"
 #include "invoices/Paymentwindow.h"
-#include "invoices/StoreQuestion.h"
 #include "ledger/AttendanceWindow.h"
 #include "students/SelectionWindow.h"
 

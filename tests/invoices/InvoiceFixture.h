@@ -6,7 +6,6 @@
 #include "../students/HubFixture.h"
 
 #include "invoices/NewInvoiceWindow.h"
-#include "invoices/StoreQuestion.h"
 
 #include <QApplication>
 
@@ -14,14 +13,6 @@ namespace velmora::test {
 
 class InvoiceTest : public HubTest {
 protected:
-    void SetUp() override
-    {
-        HubTest::SetUp();
-        answerQuestionsWith([this](const QString &question) {
-            questions << question;
-            return answers.isEmpty() ? Answer::No : answers.dequeue();
-        });
-    }
     void TearDown() override
     {
         answers.clear();
@@ -30,7 +21,6 @@ protected:
             settle();
         }
         HubTest::TearDown();
-        answerQuestionsWith(nullptr);
     }
 
     // Ann Adams, 500, with her address and her billing contact.
@@ -85,8 +75,9 @@ protected:
                            "FROM AttendanceDB ORDER BY CAST(RefID AS INTEGER)");
     }
 
-    QStringList questions;
-    QQueue<Answer> answers;
+    // The questions the form asked, and the answers it gets (an empty queue answers "No").
+    QStringList &questions = dialogs.questions;
+    QQueue<Answer> &answers = dialogs.questionAnswers;
 };
 
 inline const QString kRecordStored = QStringLiteral("Record Stored");

@@ -23,6 +23,8 @@ public:
     int beeps = 0;
     int quits = 0;
 
+    QStringList questions;       // every question asked, in order
+    QQueue<Answer> questionAnswers; // an empty queue answers "No"
     QQueue<QString> saveAnswers;
     QQueue<QString> openAnswers;
     // Each answer of the print dialog: null to cancel, or a setup of the printer (e.g. a PDF file).
@@ -35,6 +37,12 @@ public:
         messages << text;
         if (onMessage)
             onMessage(text);
+    }
+    Answer ask(const QString &question, bool canCancel) override
+    {
+        questions << question;
+        const Answer answer = questionAnswers.isEmpty() ? Answer::No : questionAnswers.dequeue();
+        return !canCancel && answer == Answer::Cancel ? Answer::No : answer;
     }
     QString saveFile(const QString &suggestedName, const QString &startFolder) override
     {
