@@ -2,11 +2,10 @@
 // the statements each step runs (the diary's own texts).
 #include "Bench.h"
 #include "Drive.h"
+#include "Program.h"
 
 #include "diary/DiaryWindow.h"
-#include "shell/Agreement.h"
 #include "shell/App.h"
-#include "shell/DatabaseFile.h"
 #include "shell/Dialog1.h"
 #include "students/ClientWindow.h"
 
@@ -29,24 +28,7 @@ const QString kStudent = QStringLiteral("Select * From ClientDB WHERE ClientID =
 // where it is not running, the diary closed.
 ClientWindow *hubInFront()
 {
-    if (!Vlrdatabase5 || !Dialog1::ifOpen()) {
-        closeWindowsBut({});
-        Vlrdatabase5.reset();
-        releaseDatabaseLock();
-        if (!startProgram())
-            throw StepFailed(QStringLiteral("the program did not start"));
-        click(control<QPushButton>(mustBeOpen(Agreement::ifOpen(), "conditions of use"), "PushButton1"));
-        settle();
-    }
-    Dialog1 *front = mustBeOpen(Dialog1::ifOpen(), "Front Page");
-    closeWindowsBut({front, ClientWindow::ifOpen()});
-    if (!ClientWindow::ifOpen()) {
-        click(control<QPushButton>(front, "PushButton5"));
-        settle();
-    }
-    ClientWindow *hub = mustBeOpen(ClientWindow::ifOpen(), "Student Details page");
-    activate(hub);
-    return hub;
+    return hubAlone();
 }
 
 DiaryWindow *diaryPage()
@@ -75,7 +57,7 @@ Operation openDiary()
         QStringLiteral("Scheduler (open the diary)"), Kind::PageOpen, Grows::Not, 11,
         [id](Run &run) {
             ClientWindow *hub = hubInFront();
-            hub->setListIndex(int(run.studio.count(QStringLiteral("ClientDB")) * (run.index + 1) / (run.runs + 2)));
+            hub->setListIndex(spreadRow(run, run.studio.count(QStringLiteral("ClientDB"))));
             settle();
             *id = control<QLineEdit>(hub, "IDField")->text();
         },

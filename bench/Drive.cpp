@@ -38,7 +38,7 @@ void typeOver(QWidget *field, const QString &text)
     QTest::keyClicks(field, text);
 }
 
-void closeWindowsBut(std::initializer_list<const QWidget *> keep)
+void closeWindowsBut(const std::vector<const QWidget *> &keep)
 {
     // A dialog that closes may open the page it returns to: go round again.
     for (int round = 0; round < 4; ++round) {

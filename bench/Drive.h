@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <stdexcept>
+#include <vector>
 
 namespace velmora::bench {
 
@@ -44,6 +45,6 @@ void click(QAbstractButton *button);
 // Gives the field the caret and types over its text.
 void typeOver(QWidget *field, const QString &text);
 // Closes every visible window but the ones named, and lets the deletions run.
-void closeWindowsBut(std::initializer_list<const QWidget *> keep);
+void closeWindowsBut(const std::vector<const QWidget *> &keep);
 
 } // namespace velmora::bench

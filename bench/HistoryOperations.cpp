@@ -2,14 +2,13 @@
 // student's name, beside the raw scan of the same statement.
 #include "Bench.h"
 #include "Drive.h"
+#include "Program.h"
 
 #include "common/DateText.h"
 #include "diary/AppointHistWin.h"
 #include "diary/DiaryStore.h"
 #include "diary/DiaryWindow.h"
-#include "shell/Agreement.h"
 #include "shell/App.h"
-#include "shell/DatabaseFile.h"
 #include "shell/Dialog1.h"
 #include "students/ClientWindow.h"
 
@@ -28,18 +27,7 @@ namespace {
 // behind it, the way a search finds them after the first.
 AppointHistWin *historyInFront()
 {
-    if (!Vlrdatabase5 || !Dialog1::ifOpen()) {
-        closeWindowsBut({});
-        Vlrdatabase5.reset();
-        releaseDatabaseLock();
-        if (!startProgram())
-            throw StepFailed(QStringLiteral("the program did not start"));
-        click(control<QPushButton>(mustBeOpen(Agreement::ifOpen(), "conditions of use"), "PushButton1"));
-        settle();
-    }
-    Dialog1 *front = mustBeOpen(Dialog1::ifOpen(), "Front Page");
-    closeWindowsBut({front, ClientWindow::ifOpen(), DiaryWindow::ifOpen(), AppointHistWin::ifOpen()});
-    ClientWindow::instance()->showInFront();
+    hubAlone({DiaryWindow::ifOpen(), AppointHistWin::ifOpen()})->showInFront();
     DiaryWindow::instance()->showInFront();
     AppointHistWin *history = AppointHistWin::instance();
     history->showInFront();

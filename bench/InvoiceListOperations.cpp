@@ -3,12 +3,11 @@
 // over the whole studio, beside the statements each step runs.
 #include "Bench.h"
 #include "Drive.h"
+#include "Program.h"
 
 #include "invoices/InvoiceWindow.h"
 #include "invoices/Paymentwindow.h"
-#include "shell/Agreement.h"
 #include "shell/App.h"
-#include "shell/DatabaseFile.h"
 #include "shell/Dialog1.h"
 #include "students/ClientWindow.h"
 
@@ -31,29 +30,16 @@ const QString kPaid = QStringLiteral("SELECT Paidate, Total FROM InvoiceDB WHERE
 // student spread over the list by the run.
 ClientWindow *atHub(Run &run, Student *shown)
 {
-    if (!Vlrdatabase5 || !Dialog1::ifOpen()) {
-        closeWindowsBut({});
-        Vlrdatabase5.reset();
-        releaseDatabaseLock();
-        if (!startProgram())
-            throw StepFailed(QStringLiteral("the program did not start"));
-        click(control<QPushButton>(mustBeOpen(Agreement::ifOpen(), "conditions of use"), "PushButton1"));
-        settle();
-    }
+    ensureFrontPage();
     // The list and the income page hide the hub: it comes back before they
     // close, as their Close buttons bring it, so a page stays on screen.
     if (ClientWindow *hidden = ClientWindow::ifOpen())
         hidden->show();
-    closeWindowsBut({Dialog1::ifOpen(), ClientWindow::ifOpen()});
-    if (!ClientWindow::ifOpen()) {
-        click(control<QPushButton>(mustBeOpen(Dialog1::ifOpen(), "Front Page"), "PushButton5"));
-        settle();
-    }
-    ClientWindow *hub = mustBeOpen(ClientWindow::ifOpen(), "Student Details page");
+    ClientWindow *hub = hubAlone();
     hub->showInFront();
     activate(hub);
     const auto list = run.studio.listOrder();
-    const int row = int(qint64(list.size()) * (run.index + 1) / (run.runs + 2));
+    const int row = spreadRow(run, int(list.size()));
     hub->setListIndex(row);
     settle();
     *shown = list[size_t(row)];

@@ -2,10 +2,9 @@
 // stored, with the statements each step runs (the store's own texts).
 #include "Bench.h"
 #include "Drive.h"
+#include "Program.h"
 
-#include "shell/Agreement.h"
 #include "shell/App.h"
-#include "shell/DatabaseFile.h"
 #include "shell/Dialog1.h"
 #include "students/ClientWindow.h"
 #include "invoices/NewInvoiceWindow.h"
@@ -45,24 +44,9 @@ QString nextInvoice(Studio &studio)
 ClientWindow *hubOnStudent(Run &run, Student *shown)
 {
     // A form left with typing is given up: the quiet dialogs answer "No".
-    if (!Vlrdatabase5 || !Dialog1::ifOpen()) {
-        closeWindowsBut({});
-        Vlrdatabase5.reset();
-        releaseDatabaseLock();
-        if (!startProgram())
-            throw StepFailed(QStringLiteral("the program did not start"));
-        click(control<QPushButton>(mustBeOpen(Agreement::ifOpen(), "conditions of use"), "PushButton1"));
-        settle();
-    }
-    closeWindowsBut({Dialog1::ifOpen(), ClientWindow::ifOpen()});
-    if (!ClientWindow::ifOpen()) {
-        click(control<QPushButton>(mustBeOpen(Dialog1::ifOpen(), "Front Page"), "PushButton5"));
-        settle();
-    }
-    ClientWindow *hub = mustBeOpen(ClientWindow::ifOpen(), "Student Details page");
-    activate(hub);
+    ClientWindow *hub = hubAlone();
     const auto list = run.studio.listOrder();
-    const int row = int(qint64(list.size()) * (run.index + 1) / (run.runs + 2));
+    const int row = spreadRow(run, int(list.size()));
     control<QPushButton>(hub, "NextButton")->setFocus(Qt::OtherFocusReason);
     hub->setListIndex(row);
     settle();

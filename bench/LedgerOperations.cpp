@@ -3,12 +3,11 @@
 // page, and Recalculate Balance with its write of the student's figures.
 #include "Bench.h"
 #include "Drive.h"
+#include "Program.h"
 
 #include "ledger/AttendanceWindow.h"
 #include "ledger/LedgerMoney.h"
-#include "shell/Agreement.h"
 #include "shell/App.h"
-#include "shell/DatabaseFile.h"
 #include "shell/Dialog1.h"
 #include "students/ClientWindow.h"
 
@@ -34,7 +33,7 @@ const QString kPrice = QStringLiteral("30");
 QString studentFor(Run &run, int after = 0)
 {
     const auto list = run.studio.listOrder();
-    const size_t row = size_t(qint64(list.size()) * (run.index + 1) / (run.runs + 2)) + size_t(after);
+    const size_t row = size_t(spreadRow(run, int(list.size()))) + size_t(after);
     return list[row].id;
 }
 
@@ -42,17 +41,11 @@ QString studentFor(Run &run, int after = 0)
 // open, the caret on the ledger's button.
 ClientWindow *hubShowing(const QString &clientId)
 {
-    if (!Vlrdatabase5) {
-        // A hub hidden behind a ledger of another studio's file goes too.
+    // A hub hidden behind a ledger of another studio's file goes too.
+    if (!Vlrdatabase5)
         if (ClientWindow *old = ClientWindow::ifOpen())
             old->close();
-        closeWindowsBut({});
-        releaseDatabaseLock();
-        if (!startProgram())
-            throw StepFailed(QStringLiteral("the program did not start"));
-        click(control<QPushButton>(mustBeOpen(Agreement::ifOpen(), "conditions of use"), "PushButton1"));
-        settle();
-    }
+    ensureFrontPage();
     if (AttendanceWindow *ledger = AttendanceWindow::ifOpen())
         ledger->close();
     closeWindowsBut({Dialog1::ifOpen(), ClientWindow::ifOpen()});

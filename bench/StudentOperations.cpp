@@ -2,6 +2,7 @@
 // step runs (the pages' own texts).
 #include "Bench.h"
 #include "Drive.h"
+#include "Program.h"
 
 #include "shell/Agreement.h"
 #include "shell/App.h"
@@ -57,21 +58,6 @@ QString shownId(const ClientWindow *hub)
     return control<QLineEdit>(hub, "IDField")->text();
 }
 
-// Starts the program up to the Front Page where it is not running.
-void ensureFrontPage()
-{
-    if (Vlrdatabase5 && Dialog1::ifOpen())
-        return;
-    closeWindowsBut({});
-    Vlrdatabase5.reset();
-    releaseDatabaseLock();
-    if (!startProgram())
-        throw StepFailed(QStringLiteral("the program did not start"));
-    click(control<QPushButton>(mustBeOpen(Agreement::ifOpen(), "conditions of use"), "PushButton1"));
-    settle();
-    frontPage();
-}
-
 // The Student Details page in front and active over the Front Page, nothing
 // else open, showing the student on that row of its list, the caret on Next. The first run of an
 // operation opens the page afresh, so its list is what the file holds after
@@ -81,14 +67,7 @@ ClientWindow *hubAt(const Run &run, int row)
     ensureFrontPage();
     if (run.index == 0)
         closeWindowsBut({frontPage()});
-    else
-        closeWindowsBut({frontPage(), ClientWindow::ifOpen()});
-    if (!ClientWindow::ifOpen()) {
-        click(control<QPushButton>(frontPage(), "PushButton5"));
-        settle();
-    }
-    ClientWindow *hub = hubPage();
-    activate(hub);
+    ClientWindow *hub = hubAlone();
     // The caret where stepping leaves it, on Next: no field is being edited,
     // so no step starts with the save of a field left.
     control<QPushButton>(hub, "NextButton")->setFocus(Qt::OtherFocusReason);
@@ -96,13 +75,6 @@ ClientWindow *hubAt(const Run &run, int row)
     hub->setListIndex(row);
     settle();
     return hub;
-}
-
-// A row of the list for this run, the runs spread over the whole list; the
-// raw runs take the row after it, so no two runs pick one student.
-int spreadRow(const Run &run, int rows)
-{
-    return int(qint64(rows) * (run.index + 1) / (run.runs + 2));
 }
 
 // The student on this run's row of the list as the file holds it now, or on
