@@ -39,48 +39,6 @@ const QStringList kPrintedHours = {
 const QString kNotSaved = QStringLiteral("The diary page could not be saved, so it stays on screen.");
 const QString kNotRead = QStringLiteral("The diary page could not be read from the database.");
 
-// The lines a box's text takes in a frame of that width, at most maxLines;
-// a text cut short ends in an ellipsis, so no line runs out of its frame.
-QStringList fitLines(PageGraphics &page, const QString &text, double width, int maxLines)
-{
-    QString normal = text;
-    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    normal.replace('\r', '\n');
-    QStringList lines;
-    const auto fits = [&](const QString &line) { return page.StringWidth(line) <= width; };
-    for (const QString &paragraph : normal.split('\n')) {
-        QString line;
-        for (QString word : paragraph.split(' ')) {
-            const QString tried = line.isEmpty() ? word : line + ' ' + word;
-            if (fits(tried)) {
-                line = tried;
-                continue;
-            }
-            if (!line.isEmpty())
-                lines << line;
-            // A word wider than the frame is broken where it reaches the edge.
-            while (!word.isEmpty() && !fits(word)) {
-                int cut = int(word.size()) - 1;
-                while (cut > 1 && !fits(word.left(cut)))
-                    --cut;
-                lines << word.left(cut);
-                word = word.mid(cut);
-            }
-            line = word;
-        }
-        lines << line;
-    }
-    if (lines.size() > maxLines) {
-        lines = lines.mid(0, maxLines);
-        QString &last = lines.last();
-        const QString more = QStringLiteral("\u2026");
-        while (!last.isEmpty() && !fits(last + more))
-            last.chop(1);
-        last += more;
-    }
-    return lines;
-}
-
 } // namespace
 
 DiaryWindow::DiaryWindow() : m_ui(std::make_unique<Ui::DiaryWindowForm>())
@@ -437,7 +395,7 @@ void DiaryWindow::printPage(PageGraphics &page) const
     const int maxLines = std::max(1, int((kFrameHeight - kFirstBaseline - 0.3 * spacing) / spacing) + 1);
     const auto drawBox = [&](const QString &text, double x, double top) {
         page.DrawRect(x, top, 220, kFrameHeight);
-        const QStringList lines = fitLines(page, text, kWrap, maxLines);
+        const QStringList lines = page.FitLines(text, kWrap, maxLines);
         for (int k = 0; k < lines.size(); ++k)
             page.DrawString(lines[k], x + 5, top + kFirstBaseline + k * spacing);
     };

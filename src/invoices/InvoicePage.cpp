@@ -19,24 +19,6 @@ void text(PageGraphics &page, const QString &s, double x, double y, double wrap,
     page.DrawString(s, x, y, wrap);
 }
 
-// The lines a text breaks into at the surface's current font within a width.
-QStringList wrapped(PageGraphics &page, const QString &s, double width)
-{
-    QStringList lines;
-    QString line;
-    for (const QString &word : QString(s).replace('\r', ' ').replace('\n', ' ').split(' ')) {
-        const QString tried = line.isEmpty() ? word : line + ' ' + word;
-        if (!line.isEmpty() && page.StringWidth(tried) > width) {
-            lines << line;
-            line = word;
-        } else {
-            line = tried;
-        }
-    }
-    lines << line;
-    return lines;
-}
-
 // An item cell: a text that fits is drawn as it is; a longer one is set
 // smaller, on as many lines as the row holds, so it never runs into the
 // row below it (the rows keep their fixed baselines).
@@ -55,7 +37,8 @@ void cell(PageGraphics &page, const QString &s, double x, double y, double wrap)
     const double bottom = y + kRowPitch - kRowSize * 0.72;
     for (double size = kRowSize; size >= 5; size -= 1) {
         page.TextSize = size;
-        QStringList lines = wrapped(page, s, wrap);
+        // A cell is one paragraph: its line breaks count as blanks.
+        QStringList lines = page.WrapLines(QString(s).replace('\r', ' ').replace('\n', ' '), wrap);
         const double spacing = page.TextHeight();
         const double descent = size * 0.22;
         const int fit = qMax(1, int((bottom - descent - y) / spacing) + 1);

@@ -80,6 +80,52 @@ int PageGraphics::DrawString(const QString &text, double x, double y, double wra
     return int(lines.size());
 }
 
+QStringList PageGraphics::WrapLines(const QString &text, double wrapWidth)
+{
+    return layoutLines(text, QFontMetricsF(currentFont(), m_painter ? m_painter->device() : nullptr), wrapWidth);
+}
+
+QStringList PageGraphics::FitLines(const QString &text, double width, int maxLines)
+{
+    const QFontMetricsF metrics(currentFont(), m_painter ? m_painter->device() : nullptr);
+    const auto fits = [&](const QString &line) { return metrics.horizontalAdvance(line) <= width; };
+    QString normal = text;
+    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    normal.replace('\r', '\n');
+    QStringList lines;
+    for (const QString &paragraph : normal.split('\n')) {
+        QString line;
+        for (QString word : paragraph.split(' ')) {
+            const QString tried = line.isEmpty() ? word : line + ' ' + word;
+            if (fits(tried)) {
+                line = tried;
+                continue;
+            }
+            if (!line.isEmpty())
+                lines << line;
+            // A word wider than the frame is broken where it reaches the edge.
+            while (!word.isEmpty() && !fits(word)) {
+                int cut = int(word.size()) - 1;
+                while (cut > 1 && !fits(word.left(cut)))
+                    --cut;
+                lines << word.left(cut);
+                word = word.mid(cut);
+            }
+            line = word;
+        }
+        lines << line;
+    }
+    if (maxLines > 0 && lines.size() > maxLines) {
+        lines = lines.mid(0, maxLines);
+        QString &last = lines.last();
+        const QString more = QStringLiteral("\u2026");
+        while (!last.isEmpty() && !fits(last + more))
+            last.chop(1);
+        last += more;
+    }
+    return lines;
+}
+
 double PageGraphics::StringWidth(const QString &text)
 {
     const QFontMetricsF metrics(currentFont(), m_painter ? m_painter->device() : nullptr);

@@ -37,6 +37,14 @@ public:
     virtual int DrawString(const QString &text, double x, double y, double wrapWidth = 0);
     double StringWidth(const QString &text);
     double TextHeight();
+    // The lines DrawString draws a text as, at the current font: broken at
+    // character 13 and new lines, and between words within the wrap width.
+    QStringList WrapLines(const QString &text, double wrapWidth);
+    // The lines a text takes in a frame of that width at the current font: as
+    // WrapLines, a word wider than the frame broken where it reaches the edge,
+    // and at most maxLines, the last ending in an ellipsis when text was cut,
+    // so no line runs out of the frame.
+    QStringList FitLines(const QString &text, double width, int maxLines);
     virtual void DrawLine(double x1, double y1, double x2, double y2);
     virtual void DrawRect(double x, double y, double width, double height);
     virtual void FillRect(double x, double y, double width, double height);

@@ -141,5 +141,28 @@ TEST_F(PageGraphicsTest, APrinterOfAnyResolutionMeasuresTextInPoints)
     }
 }
 
+TEST_F(PageGraphicsTest, FittedLinesStayInsideTheirFrame)
+{
+    RecordingPageGraphics page;
+    page.TextSize = 10;
+    const double width = page.StringWidth("Lesson with Ann");
+    // Broken at character 13, between words, and inside a word wider than the frame.
+    const QStringList lines = page.FitLines(QString("Lesson with Ann\rSupercalifragilisticexpialidocious"), width, 0);
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0], "Lesson with Ann");
+    EXPECT_EQ(lines.mid(1).join(""), "Supercalifragilisticexpialidocious");
+    for (const QString &line : lines)
+        EXPECT_LE(page.StringWidth(line), width) << line.toStdString();
+    // Cut to two lines, the last ends in an ellipsis and still fits.
+    const QStringList cut = page.FitLines("one two three four five six seven eight", width, 2);
+    ASSERT_EQ(cut.size(), 2);
+    EXPECT_TRUE(cut[1].endsWith(QChar(0x2026)));
+    EXPECT_LE(page.StringWidth(cut[1]), width);
+    // What DrawString draws: broken at character 13, no word broken, no wrap without a width.
+    EXPECT_EQ(page.WrapLines(QString("Lesson with Ann\rNext"), 0), (QStringList{"Lesson with Ann", "Next"}));
+    EXPECT_EQ(page.WrapLines("Supercalifragilisticexpialidocious", width / 4),
+              QStringList{"Supercalifragilisticexpialidocious"});
+}
+
 } // namespace
 } // namespace velmora::test
