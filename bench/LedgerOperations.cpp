@@ -5,6 +5,7 @@
 #include "Drive.h"
 #include "Program.h"
 
+#include "common/Money.h"
 #include "ledger/AttendanceWindow.h"
 #include "ledger/LedgerMoney.h"
 #include "shell/App.h"
@@ -85,8 +86,8 @@ QString balanceOf(Run &run, const QString &clientId)
     qint64 balance = 0;
     for (const QStringList &row : run.studio.sql().rows(
              QStringLiteral("SELECT Amount, Attndxtr1 FROM AttendanceDB WHERE ClientID = ?"), {clientId}))
-        balance += ledger::cents(row.value(0)) - ledger::cents(row.value(1));
-    return ledger::plainText(balance);
+        balance += money::cents(row.value(0)) - money::cents(row.value(1));
+    return money::plainText(balance);
 }
 
 Operation openLedger()
@@ -143,7 +144,7 @@ Operation recalculate()
             const QString rowid =
                 run.studio.sql().value(QStringLiteral("SELECT rowid FROM ClientDB WHERE ClientID = ?"), {other});
             const QString balance = balanceOf(run, other);
-            const qint64 balanceCents = ledger::cents(balance);
+            const qint64 balanceCents = money::cents(balance);
             std::vector<Sql> steps{{kRowsOf, {other}}, {QStringLiteral("BEGIN IMMEDIATE")}};
             const std::pair<const char *, QString> figures[] = {
                 {"Clinxtr1", balance}, {"Clinxtr2", ledger::lessonsText(balanceCents, kPrice)}, {"Clinxt3", kPrice}};

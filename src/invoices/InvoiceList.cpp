@@ -1,7 +1,7 @@
 #include "invoices/InvoiceList.h"
 
 #include "common/DateText.h"
-#include "ledger/LedgerMoney.h"
+#include "common/Money.h"
 
 #include <QFont>
 #include <QHeaderView>
@@ -31,7 +31,7 @@ SortKey sortKey(const QString &text, int column)
     case kInvoiceClientId:
     case kInvoiceAmount:
     case kInvoiceRefId:
-        return {ledger::cents(text), QString()};
+        return {money::cents(text), QString()};
     case kInvoiceOverdue:
         // An empty cell stands before every number.
         return text.isEmpty() ? SortKey{std::numeric_limits<qint64>::min(), QString()} : SortKey{text.toLongLong(), QString()};

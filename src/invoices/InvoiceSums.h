@@ -1,6 +1,6 @@
 #pragma once
-// The invoice's money: amounts read by dropping "$" and "," before their
-// numeric value, and kept in whole cents so sums carry no float noise.
+// The invoice's money in the form the invoice keeps it; amounts are read by
+// the program's one money rule (common/Money.h), in whole cents.
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "invoices/Paymentwindow.h"
 
 #include "common/DateText.h"
+#include "common/Money.h"
 #include "invoices/InvoiceStore.h"
-#include "ledger/LedgerMoney.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "students/ShownStudent.h"
@@ -27,7 +27,7 @@ std::optional<qint64> incomeCents(const std::optional<QDate> &from, const QDate 
             return;
         auto amount = amounts.constFind(total);
         if (amount == amounts.cend())
-            amount = amounts.insert(total, ledger::cents(total));
+            amount = amounts.insert(total, money::cents(total));
         sum += *amount;
     });
     if (!read)
@@ -37,7 +37,7 @@ std::optional<qint64> incomeCents(const std::optional<QDate> &from, const QDate 
 
 QString incomeText(qint64 cents)
 {
-    return cents == 0 ? QStringLiteral("$0.00") : ledger::totalText(cents);
+    return cents == 0 ? QStringLiteral("$0.00") : money::totalText(cents);
 }
 
 Paymentwindow::Paymentwindow() : m_ui(std::make_unique<Ui::PaymentwindowForm>())

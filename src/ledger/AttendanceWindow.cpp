@@ -1,6 +1,7 @@
 #include "ledger/AttendanceWindow.h"
 
 #include "common/Application.h"
+#include "common/Money.h"
 #include "help/HelpWindow.h"
 #include "invoices/InvoiceWindow.h"
 #include "ledger/LedgerList.h"
@@ -156,13 +157,13 @@ bool AttendanceWindow::PushButton3_Action()
     qint64 credit = 0;
     qint64 debit = 0;
     for (int row = 0; row < listCount(); ++row) {
-        credit += ledger::cents(m_rows->row(row).credit);
-        debit += ledger::cents(m_rows->row(row).debit);
+        credit += money::cents(m_rows->row(row).credit);
+        debit += money::cents(m_rows->row(row).debit);
     }
     const qint64 balance = credit - debit;
-    m_ui->CreditTotfld->setText(ledger::totalText(credit));
-    m_ui->DebitTotfld->setText(ledger::totalText(debit));
-    m_ui->Balancefld->setText(ledger::plainText(balance));
+    m_ui->CreditTotfld->setText(money::totalText(credit));
+    m_ui->DebitTotfld->setText(money::totalText(debit));
+    m_ui->Balancefld->setText(money::plainText(balance));
     m_ui->apointleftfld->setText(ledger::lessonsText(balance, m_ui->unitprice->text()));
     m_rows->setBalance(listIndex(), m_ui->Balancefld->text());
 

@@ -1,7 +1,7 @@
 #include "ledger/LedgerList.h"
 
 #include "common/DateText.h"
-#include "ledger/LedgerMoney.h"
+#include "common/Money.h"
 
 #include <QHeaderView>
 #include <QMimeData>
@@ -41,7 +41,7 @@ SortKey sortKey(const QString &text, int column)
     case kLedgerBalance:
     case kLedgerInvoice:
     case kLedgerRefId:
-        return {ledger::cents(text), QString()};
+        return {money::cents(text), QString()};
     default:
         return {0, text.toCaseFolded()};
     }
