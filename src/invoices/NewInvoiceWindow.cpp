@@ -595,9 +595,6 @@ void NewInvoiceWindow::PrintGrphbttn_Action()
     m_ui->Paystatus->setFocus(Qt::OtherFocusReason);
     QPrinter printer;
     if (Dialogs::current().choosePrinter(printer)) {
-        // One dot a point: the page's numbers and its font sizes are points
-        // on any printer (the surface would scale the fonts twice otherwise).
-        printer.setResolution(72);
         greyHeadingName();
         PrinterGraphics page(printer);
         if (page.isActive())
