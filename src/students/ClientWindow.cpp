@@ -251,10 +251,7 @@ void ClientWindow::appointmentWritten(const QString &clientId, const QString &da
 
 void ClientWindow::findLastName(const QString &start)
 {
-    FindDialog *find = FindDialog::instance();
-    find->present();
-    if (auto *field = find->findChild<QLineEdit *>(QStringLiteral("FindField")))
-        field->setText(start);
+    FindDialog::instance()->presentWith(start);
 }
 
 // ---- Storing the page ----

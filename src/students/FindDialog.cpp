@@ -38,6 +38,12 @@ void FindDialog::present()
     m_ui->FindField->setFocus();
 }
 
+void FindDialog::presentWith(const QString &start)
+{
+    present();
+    m_ui->FindField->setText(start);
+}
+
 void FindDialog::ClearButton_Action()
 {
     m_ui->FindField->clear();

@@ -23,6 +23,8 @@ public:
 
     // Shows the dialog in front with the caret in its find field.
     void present();
+    // The same, the field holding the start of a last name.
+    void presentWith(const QString &start);
 
     void ClearButton_Action();
     void FindButton_Action();

@@ -22,12 +22,13 @@ void expectPlaced(const QWidget *window, const Placed &p)
     EXPECT_EQ(widget->geometry(), QRect(p.x, p.y, p.w, p.h)) << p.name;
     if (!p.text)
         return;
-    if (auto *button = qobject_cast<QPushButton *>(widget))
+    if (auto *button = qobject_cast<QPushButton *>(widget)) {
         EXPECT_EQ(button->text(), p.text) << p.name;
-    else if (auto *label = qobject_cast<QLabel *>(widget))
+    } else if (auto *label = qobject_cast<QLabel *>(widget)) {
         EXPECT_EQ(label->text(), p.text) << p.name;
-    else if (auto *line = qobject_cast<QLineEdit *>(widget))
+    } else if (auto *line = qobject_cast<QLineEdit *>(widget)) {
         EXPECT_EQ(line->text(), p.text) << p.name;
+    }
 }
 
 QStringList headings(const QTableView *list, int columns)
