@@ -5,6 +5,7 @@
 #include "platform/Screen.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -119,6 +120,8 @@ void Window::setCancelButton(QAbstractButton *button)
 
 void Window::showInFront()
 {
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
@@ -126,9 +129,41 @@ void Window::showInFront()
 
 void Window::closeEvent(QCloseEvent *event)
 {
+    if (m_closed) {
+        event->accept();
+        return;
+    }
+    if (!m_leaveAgreed && !mayLeave()) {
+        event->ignore();
+        return;
+    }
+    m_closed = true;
     Event_Close();
     event->accept();
     emit closed();
+}
+
+bool Window::leaveAll()
+{
+    QList<QPointer<Window>> pages;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *page = qobject_cast<Window *>(widget); page && !page->m_closed)
+            pages << page;
+    for (const QPointer<Window> &page : pages) {
+        if (page && !page->mayLeave()) {
+            for (const QPointer<Window> &asked : pages)
+                if (asked)
+                    asked->m_leaveAgreed = false;
+            return false;
+        }
+        if (page)
+            page->m_leaveAgreed = true;
+    }
+    // A page's Event_Close may close others; those are gone by then.
+    for (const QPointer<Window> &page : pages)
+        if (page && !page->m_closed)
+            page->close();
+    return true;
 }
 
 void Window::mousePressEvent(QMouseEvent *event)

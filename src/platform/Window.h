@@ -70,8 +70,19 @@ public:
 
     // Runs once, when the window's single-instance accessor creates it.
     virtual void Event_Open() {}
-    // Runs when the window closes.
+    // Runs when the window closes, once the page agreed to go (mayLeave).
     virtual void Event_Close() {}
+    // Stores what the page holds, as its own Close does, before it goes.
+    // Every way of closing asks it first: the page's own buttons, the window
+    // system's close box and Alt+F4, another page closing it, and the quit.
+    // When the page cannot go (a store failed, the user chose Cancel) it has
+    // said why, once, and returns false: the close stops and the page stays
+    // as it was.
+    virtual bool mayLeave() { return true; }
+    // Asks every open page, shown or hidden, whether it may go; when each
+    // may, closes them all and returns true. When one may not, nothing is
+    // closed and false is returned: a later call asks every page again.
+    static bool leaveAll();
     // A press in the content area that no control took; returns whether it
     // was claimed (the pages never claim it).
     virtual bool Event_MouseDown(int x, int y);
@@ -83,7 +94,8 @@ public:
     void setDefaultButton(QAbstractButton *button);
     void setCancelButton(QAbstractButton *button);
 
-    // Shows the window and brings it to the front.
+    // Shows the window and brings it to the front, restored when it was
+    // minimised.
     void showInFront();
 
 signals:
@@ -97,6 +109,9 @@ protected:
 private:
     QWidget *m_content;
     bool m_quitEnabled = false;
+    // leaveAll asked the page already, so its close does not ask again.
+    bool m_leaveAgreed = false;
+    bool m_closed = false;
 };
 
 // The pages are single instances: instance() returns the open window or

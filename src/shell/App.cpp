@@ -94,7 +94,10 @@ void applume::_AboutMenu_Action()
 
 void applume::_Filequit_Action()
 {
-    Dialogs::current().quit();
+    // Every page stores as its close would before anything closes; a page
+    // that cannot keeps the program running with every page as it was.
+    if (Window::leaveAll())
+        Dialogs::current().quit();
 }
 
 bool startProgram()

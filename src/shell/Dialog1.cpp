@@ -93,7 +93,7 @@ void Dialog1::PushButton4_Action()
 
 void Dialog1::PushButton6_Action()
 {
-    Dialogs::current().quit();
+    App()._Filequit_Action();
 }
 
 void Dialog1::closeEvent(QCloseEvent *event)

@@ -204,17 +204,9 @@ TEST_F(FrontPageTest, TheWindowSystemsCloseIsTakenAsSaveAndExit)
     activate(page);
     closeFromTheWindowSystem(page);
     settle();
+    // The quit closed the page on its way out, and ended the program once.
     EXPECT_EQ(dialogs.quits, 1);
-    // The quit closes the windows; until then the page stays.
-    ASSERT_TRUE(page);
-    EXPECT_EQ(Dialog1::ifOpen(), page);
-    EXPECT_TRUE(page->isVisible());
-
-    // The program's own close, as quitting makes it, closes the page.
-    page->close();
-    settle();
     EXPECT_EQ(Dialog1::ifOpen(), nullptr);
-    EXPECT_EQ(dialogs.quits, 1);
 }
 
 TEST_F(FrontPageTest, FieldsAndButtonsCanBeFoundByTheirNames)
