@@ -19,6 +19,13 @@ QString withoutMoneySigns(const QString &text)
     return plain;
 }
 
+// The size of an amount without a sign; the most negative one has no
+// positive twin in 64 bits.
+quint64 unsignedMagnitude(qint64 cents)
+{
+    return cents < 0 ? quint64(0) - quint64(cents) : quint64(cents);
+}
+
 } // namespace
 
 double amount(const QString &text)
@@ -40,9 +47,43 @@ qint64 cents(const QString &text)
     return toCents(amount(text));
 }
 
+std::optional<qint64> exactToCents(double value)
+{
+    const double scaled = value * 100.0;
+    if (!std::isfinite(scaled) || std::fabs(scaled) > double(kMostCents))
+        return std::nullopt;
+    return std::llround(scaled);
+}
+
+std::optional<qint64> exactCents(const QString &text)
+{
+    return exactToCents(amount(text));
+}
+
+Sum &Sum::add(qint64 cents)
+{
+    if (!m_overflowed && __builtin_add_overflow(m_cents, cents, &m_cents))
+        m_overflowed = true;
+    return *this;
+}
+
+Sum &Sum::subtract(qint64 cents)
+{
+    if (!m_overflowed && __builtin_sub_overflow(m_cents, cents, &m_cents))
+        m_overflowed = true;
+    return *this;
+}
+
+std::optional<qint64> Sum::value() const
+{
+    if (m_overflowed)
+        return std::nullopt;
+    return m_cents;
+}
+
 QString totalText(qint64 cents)
 {
-    const qint64 magnitude = std::llabs(cents);
+    const quint64 magnitude = unsignedMagnitude(cents);
     const QString whole = magnitude / 100 == 0 ? QString() : QString::number(magnitude / 100);
     QString grouped;
     for (qsizetype i = 0; i < whole.size(); ++i) {
@@ -56,7 +97,7 @@ QString totalText(qint64 cents)
 
 QString plainText(qint64 cents)
 {
-    const qint64 magnitude = std::llabs(cents);
+    const quint64 magnitude = unsignedMagnitude(cents);
     QString text = QString::number(magnitude / 100);
     if (magnitude % 100 != 0) {
         text += QLatin1Char('.') + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));

@@ -5,7 +5,14 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace velmora::money {
+
+// The most money, in cents, that an amount may stand for and still be summed
+// exactly: a double holds every cent up to here, and a sum of millions of such
+// amounts stays inside 64 bits.
+inline constexpr qint64 kMostCents = 100'000'000'000'000; // $1,000,000,000,000.00
 
 // The numeric value of a stored or typed amount; 0 when it holds no number.
 double amount(const QString &text);
@@ -14,6 +21,29 @@ double amount(const QString &text);
 qint64 cents(const QString &text);
 // Whole cents of a value, 0 beyond any studio's money.
 qint64 toCents(double value);
+// The cents of a typed amount, read by the same rule, when the program can sum
+// it exactly; nothing when it stands for more than kMostCents either way (or
+// is not a finite number). A text that holds no number is 0, as above.
+std::optional<qint64> exactCents(const QString &text);
+// The whole cents of a value when at most kMostCents either way; else nothing.
+std::optional<qint64> exactToCents(double value);
+
+// A running sum of amounts in whole cents that never wraps: once a step would
+// go past 64 bits the sum is marked overflowed and stays so.
+class Sum {
+public:
+    Sum &add(qint64 cents);
+    Sum &subtract(qint64 cents);
+    bool overflowed() const { return m_overflowed; }
+    // The sum; meaningless once overflowed.
+    qint64 cents() const { return m_cents; }
+    // The sum, or nothing once it overflowed.
+    std::optional<qint64> value() const;
+
+private:
+    qint64 m_cents = 0;
+    bool m_overflowed = false;
+};
 
 // A total as the ledger and income pages show it: "$", thousands separators,
 // two decimals and no digit for a zero whole part: 7 gives "$7.00", 0.5
