@@ -16,7 +16,10 @@ DatabaseLock::~DatabaseLock() = default;
 
 QString DatabaseLock::lockPath(const QString &databasePath)
 {
-    const QFileInfo file(databasePath);
+    // Every link resolved, folders' too; a path to nothing keeps its own name.
+    const QFileInfo named(databasePath);
+    const QString resolved = named.canonicalFilePath();
+    const QFileInfo file(resolved.isEmpty() ? named.absoluteFilePath() : resolved);
     return QDir(file.absolutePath()).filePath(QStringLiteral(".") + file.fileName() + QStringLiteral(".lock"));
 }
 

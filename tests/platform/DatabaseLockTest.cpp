@@ -4,13 +4,17 @@
 
 #include "platform/DatabaseCopy.h"
 #include "platform/DatabaseLock.h"
+#include "platform/ProgramFolder.h"
+#include "shell/App.h"
+#include "shell/DatabaseFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
-#include <sys/file.h>
-#include <fcntl.h>
+#include <functional>
+
 #include <unistd.h>
 
 namespace velmora::test {
@@ -55,6 +59,105 @@ TEST_F(DatabaseLockTest, AFolderThatCannotBeWrittenTakesNoLock)
     EXPECT_EQ(lock.take(), DatabaseLock::Outcome::NotPossible);
 }
 
+// ---- a second program folder reaching the same file through a link ----
+
+const QString kAlreadyOpen =
+    "The database file is already open in another copy of Velmora, so this copy will now close.";
+
+class LinkedFolderTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        ASSERT_TRUE(m_elsewhere.isValid());
+    }
+    QString elsewhere(const QString &name) const { return m_elsewhere.filePath(name); }
+
+    // A run of the program from that folder, as far as the conditions of use.
+    bool startIn(const QString &programFolder)
+    {
+        ProgramFolder::setPath(programFolder);
+        return startProgram();
+    }
+    // The end of that run: its windows, its connection and its lock go.
+    void endRun()
+    {
+        closeAllWindows();
+        Vlrdatabase5.reset();
+        releaseDatabaseLock();
+    }
+    static QStringList lockFiles(const QString &inFolder)
+    {
+        return QDir(inFolder).entryList({"*.lock"}, QDir::Files | QDir::Hidden);
+    }
+
+private:
+    QTemporaryDir m_elsewhere;
+};
+
+TEST_F(LinkedFolderTest, ASecondFolderLinkedToTheSameFileIsRefusedWhicheverStartsFirst)
+{
+    // The first program folder holds the real file; the second reaches it.
+    const QString real = databasePath();
+    const QString second = elsewhere("Second");
+    ASSERT_TRUE(QDir().mkpath(second));
+    const QString linked = second + "/VLRdatabase5.rsd";
+    ASSERT_TRUE(QDir().mkpath(elsewhere("Middle")));
+    const struct {
+        const char *what;
+        QString programFolder;              // of the second program
+        std::function<bool()> makeLink;     // puts its database in place
+    } cases[] = {
+        {"a link by the full path", second, [&] { return QFile::link(real, linked); }},
+        {"a relative link", second,
+         [&] { return ::symlink(QFile::encodeName(QDir(second).relativeFilePath(real)).constData(),
+                                QFile::encodeName(linked).constData())
+                      == 0; }},
+        {"a link to a link, in another letter case", second,
+         [&] {
+             return QFile::link(real, elsewhere("Middle/other.rsd"))
+                    && QFile::link("../Middle/other.rsd", second + "/vlrdatabase5.RSD");
+         }},
+        {"a linked program folder", elsewhere("LinkedFolder"),
+         [&] { return QFile::link(folder(), elsewhere("LinkedFolder")); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString &name : QDir(second).entryList(QDir::System | QDir::Files | QDir::Hidden))
+            ASSERT_TRUE(QFile::remove(QDir(second).filePath(name)));
+        QFile::remove(elsewhere("Middle/other.rsd"));
+        ASSERT_TRUE(c.makeLink());
+        ASSERT_TRUE(QFileInfo(ProgramFolder::findIn(c.programFolder, "VLRdatabase5.rsd")).isSymLink()
+                    || QFileInfo(c.programFolder).isSymLink());
+        ASSERT_EQ(QFileInfo(ProgramFolder::findIn(c.programFolder, "VLRdatabase5.rsd")).canonicalFilePath(),
+                  QFileInfo(real).canonicalFilePath());
+
+        for (const bool linkFirst : {false, true}) {
+            SCOPED_TRACE(linkFirst ? "the linked folder starts first" : "the real file's folder starts first");
+            const QString first = linkFirst ? c.programFolder : folder();
+            const QString next = linkFirst ? folder() : c.programFolder;
+            dialogs.messages.clear();
+            dialogs.quits = 0;
+            ASSERT_TRUE(startIn(first));
+            EXPECT_TRUE(dialogs.messages.isEmpty());
+            // Beside the real file, and nowhere else.
+            EXPECT_EQ(lockFiles(folder()), QStringList{".VLRdatabase5.rsd.lock"});
+            EXPECT_TRUE(lockFiles(second).isEmpty());
+            EXPECT_TRUE(lockFiles(elsewhere("Middle")).isEmpty());
+            Database *running = Vlrdatabase5.get();
+            const QByteArray before = fileBytes(real);
+
+            EXPECT_FALSE(startIn(next));
+            EXPECT_EQ(dialogs.messages, QStringList{kAlreadyOpen});
+            EXPECT_EQ(dialogs.quits, 1);
+            EXPECT_EQ(Vlrdatabase5.get(), running);
+            EXPECT_EQ(fileBytes(real), before);
+            endRun();
+            EXPECT_TRUE(lockFiles(folder()).isEmpty());
+        }
+    }
+}
+
 // ---- leftovers of copies cut short ----
 
 class LeftoverCopyTest : public ProgramTest {
@@ -73,13 +176,22 @@ protected:
 
 TEST_F(LeftoverCopyTest, OnlyTheProgramsOwnTempFilesThatNobodyHoldsAreRemoved)
 {
+    // A copy written and checked but not yet put in place: it holds its temp file.
+    file().exec("INSERT INTO ClientDB (ClientID, LastName) VALUES ('500', 'Adams')");
+    const QString stagedTarget = QDir(folder()).filePath("Staged.rsd");
+    StagedDatabaseCopy staged(stagedTarget);
+    QString error;
+    ASSERT_TRUE(staged.writeFromFile(databasePath(), &error)) << error.toStdString();
+    const QStringList inProgress = entries().filter(".Staged.rsd.velmora-copy-");
+    ASSERT_EQ(inProgress.size(), 1);
+
     // A copy killed after its temp file was written, before it was put in place.
     const QString target = QDir(folder()).filePath("Copy.rsd");
     ASSERT_TRUE(runInKilledProcess([&] {
         static StagedDatabaseCopy copy(target);
         return copy.writeFromFile(databasePath(), nullptr);
     }));
-    QStringList leftovers = entries().filter(".velmora-copy-");
+    QStringList leftovers = entries().filter(".Copy.rsd.velmora-copy-");
     ASSERT_EQ(leftovers.size(), 1);
     const QString killed = leftovers.front();
     touch(killed + "-journal"); // as SQLite leaves one beside a copy cut short mid-write
@@ -90,25 +202,25 @@ TEST_F(LeftoverCopyTest, OnlyTheProgramsOwnTempFilesThatNobodyHoldsAreRemoved)
     for (const QString &name : lookAlikes)
         touch(name);
 
-    // A copy being written right now holds its temp file.
-    const QString busy = ".Other.rsd.velmora-copy-00ff00ff";
-    touch(busy);
-    const int holder = ::open(QFile::encodeName(QDir(folder()).filePath(busy)).constData(), O_RDONLY);
-    ASSERT_GE(holder, 0);
-    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
-
     EXPECT_EQ(removeLeftoverCopies(folder()), 2);
     const QStringList after = entries();
     EXPECT_FALSE(after.contains(killed));
     EXPECT_FALSE(after.contains(killed + "-journal"));
     for (const QString &name : lookAlikes)
         EXPECT_TRUE(after.contains(name)) << name.toStdString();
-    EXPECT_TRUE(after.contains(busy));
+    EXPECT_TRUE(after.contains(inProgress.front()));
     EXPECT_TRUE(after.contains("VLRdatabase5.rsd"));
 
-    ::close(holder);
-    EXPECT_EQ(removeLeftoverCopies(folder()), 1);
-    EXPECT_FALSE(entries().contains(busy));
+    // The next copy into the folder runs the same clean-up before it writes
+    // its own, and leaves it there too.
+    StagedDatabaseCopy next(QDir(folder()).filePath("Next.rsd"));
+    ASSERT_TRUE(next.writeFromFile(databasePath(), &error)) << error.toStdString();
+    EXPECT_TRUE(entries().contains(inProgress.front()));
+
+    ASSERT_TRUE(staged.commit(&error)) << error.toStdString();
+    EXPECT_FALSE(entries().contains(inProgress.front()));
+    EXPECT_EQ(FileSql(stagedTarget).value("SELECT LastName FROM ClientDB WHERE ClientID = '500'"), "Adams");
+    EXPECT_EQ(FileSql(stagedTarget).value("PRAGMA quick_check"), "ok");
 }
 
 } // namespace
