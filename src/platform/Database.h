@@ -57,7 +57,6 @@ class RecordSet {
 public:
     bool eof() const { return m_current >= m_rows.size(); }
     void moveNext();
-    void moveFirst() { m_current = 0; }
     int recordCount() const { return int(m_rows.size()); }
     int fieldCount() const { return int(m_columns.size()); }
     QString columnName(int index) const;

@@ -20,6 +20,11 @@ bool isSameFile(const QString &a, const QString &b);
 // (names in any letter case). The file is opened read-only and left untouched.
 bool holdsTables(const QString &path, const QStringList &tables, QString *error);
 
+// True when SQLite's check of the file's structure finds every page sound. A
+// damaged page deep in a table leaves the tables' names readable, so a file
+// can hold every table and still be damaged. The file is only read.
+bool passesStructureCheck(const QString &path, QString *error);
+
 // A copy written to a temp file in the target's folder. commit() puts it in
 // place; destroyed without a commit, the temp file is removed and the target
 // was never touched. The temp file is hidden and named
@@ -43,7 +48,6 @@ public:
     bool commit(QString *error);
 
     QString target() const { return m_target; }
-    QString tempPath() const { return m_temp; }
 
 private:
     bool write(void *sourceHandle, QString *error);
