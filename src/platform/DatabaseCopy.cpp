@@ -134,17 +134,17 @@ bool hasEveryTable(sqlite3 *db, const QStringList &tables, QString *error)
     return true;
 }
 
-// SQLite's own check of the file's structure.
-bool checksOut(sqlite3 *db, QString *error)
+// SQLite's own check of the file's structure: every page, not only the schema.
+bool checksOut(sqlite3 *db, QString *error, const QString &failure)
 {
     sqlite3_stmt *stmt = nullptr;
     if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr) != SQLITE_OK)
-        return fail(error, sqliteError(db, SQLITE_ERROR));
+        return fail(error, failure);
     bool ok = sqlite3_step(stmt) == SQLITE_ROW
               && qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)), "ok") == 0
               && sqlite3_step(stmt) == SQLITE_DONE;
     sqlite3_finalize(stmt);
-    return ok ? true : fail(error, QStringLiteral("The copy did not pass the database check."));
+    return ok ? true : fail(error, failure);
 }
 
 } // namespace
@@ -172,6 +172,18 @@ bool holdsTables(const QString &path, const QStringList &tables, QString *error)
     if (!db)
         return false;
     const bool ok = hasEveryTable(db, tables, error);
+    sqlite3_close(db);
+    return ok;
+}
+
+bool passesStructureCheck(const QString &path, QString *error)
+{
+    if (!QFileInfo(path).isFile())
+        return fail(error, QStringLiteral("The file does not exist."));
+    sqlite3 *db = openReadOnly(path, error);
+    if (!db)
+        return false;
+    const bool ok = checksOut(db, error, QStringLiteral("The file did not pass the database check."));
     sqlite3_close(db);
     return ok;
 }
@@ -277,7 +289,7 @@ bool StagedDatabaseCopy::write(void *sourceHandle, QString *error)
     if (ok && sqlite3_exec(dest, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr) != SQLITE_OK)
         ok = fail(error, sqliteError(dest, SQLITE_ERROR));
     if (ok)
-        ok = checksOut(dest, error);
+        ok = checksOut(dest, error, QStringLiteral("The copy did not pass the database check."));
     if (dest && sqlite3_close(dest) != SQLITE_OK && ok)
         ok = fail(error, QStringLiteral("The copy could not be closed."));
     if (!ok) {

@@ -43,6 +43,8 @@ const QString kReplaceWithItself =
     QStringLiteral("The selected file is the database already in use, so nothing was replaced.");
 const QString kNotADatabase =
     QStringLiteral("The selected file is not a Velmora database, so nothing was replaced.");
+const QString kDamaged =
+    QStringLiteral("The selected database is damaged, so nothing was replaced.");
 const QString kReplaceCopyFailed =
     QStringLiteral("The selected database could not be copied, so nothing was replaced.");
 const QString kReplaceFailed =
@@ -145,6 +147,10 @@ void BackupWindow::DBReplacebtt_Action()
     QString error;
     if (!holdsTables(chosen, kTables, &error)) {
         dialogs.message(kNotADatabase);
+        return;
+    }
+    if (!passesStructureCheck(chosen, &error)) {
+        dialogs.message(kDamaged);
         return;
     }
     StagedDatabaseCopy copy(live);

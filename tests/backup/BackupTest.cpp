@@ -15,8 +15,11 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 namespace velmora::test {
 namespace {
@@ -33,6 +36,7 @@ const QString kBackupFolderIsFile = "There is a file called 'Backup Database' in
 const QString kBackupFailed = "The backup could not be made, and the earlier backup copy was left as it was.";
 const QString kReplaceWithItself = "The selected file is the database already in use, so nothing was replaced.";
 const QString kNotADatabase = "The selected file is not a Velmora database, so nothing was replaced.";
+const QString kDamaged = "The selected database is damaged, so nothing was replaced.";
 
 const QStringList kTables = {"ClientDB", "DiaryDB", "InvoiceDB", "HeadingDB", "AttendanceDB"};
 
@@ -65,6 +69,40 @@ QString schemaText()
 {
     QFile schema(QStringLiteral(VELMORA_SCHEMA_FILE));
     return schema.open(QIODevice::ReadOnly) ? QString::fromUtf8(schema.readAll()) : QString();
+}
+
+// Fills ClientDB of a database file until its table spans many pages, then
+// overwrites the table's top page, an interior page pointing at the others,
+// with garbage. The schema on the first page stays readable, so the file
+// still holds every table; only SQLite's structure check finds the damage.
+void damageInteriorPage(const QString &path)
+{
+    FileSql db(path);
+    db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+            "INSERT INTO ClientDB (ClientID, LastName, Comments) SELECT 1000 + i, 'Student ' || i, "
+            "printf('%.300c', 'x') FROM n");
+    const int pageSize = db.value("PRAGMA page_size").toInt();
+    const qint64 root = db.value("SELECT rootpage FROM sqlite_master WHERE name = 'ClientDB'").toLongLong();
+    ASSERT_GT(pageSize, 0);
+    ASSERT_GT(root, 1);
+    ASSERT_GT(db.value("PRAGMA page_count").toInt(), 20);
+    ASSERT_EQ(db.value("PRAGMA quick_check"), "ok");
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek((root - 1) * pageSize));
+    ASSERT_EQ(file.read(1), QByteArray(1, '\x05')); // an interior page of a table
+    QByteArray garbage(pageSize, Qt::Uninitialized);
+    QRandomGenerator bytes(22);
+    for (char &byte : garbage)
+        byte = char(bytes.bounded(256));
+    ASSERT_TRUE(file.seek((root - 1) * pageSize));
+    ASSERT_EQ(file.write(garbage), pageSize);
+    file.close();
+
+    QString error;
+    ASSERT_TRUE(holdsTables(path, kTables, &error)) << error.toStdString();
+    ASSERT_NE(db.value("PRAGMA quick_check"), "ok");
 }
 
 class BackupTest : public ProgramTest {
@@ -260,6 +298,43 @@ TEST_F(BackupTest, FailedBackupLeavesTheFolderAsItWas)
     EXPECT_EQ(entries(blocked), QStringList{"kept"});
 }
 
+TEST_F(BackupTest, ACopyOfADamagedDatabaseIsRefusedAndTheEarlierCopyStays)
+{
+    // Good copies made before the damage.
+    QTemporaryDir other;
+    const QString saved = QDir(other.path()).filePath("VLRdatabase5.rsd");
+    dialogs.saveAnswers.enqueue(saved);
+    pressSave();
+    pressBackup();
+    ASSERT_EQ(dialogs.messages, (QStringList{kSaved, kBackedUp}));
+    const QString backup = QDir(backupFolder()).filePath("VLRdatabase5.rsd");
+
+    Vlrdatabase5.reset();
+    ASSERT_NO_FATAL_FAILURE(damageInteriorPage(databasePath()));
+    openDatabase();
+
+    const struct {
+        const char *what;
+        std::function<void()> press;
+        QString target;
+        QString message;
+    } cases[] = {
+        {"Save Database", [&] { dialogs.saveAnswers.enqueue(saved); pressSave(); }, saved, kSaveFailed},
+        {"Backup Database", [&] { pressBackup(); }, backup, kBackupFailed},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray before = contents(c.target);
+        const QStringList beside = entries(QFileInfo(c.target).absolutePath());
+        dialogs.messages.clear();
+        c.press();
+        EXPECT_EQ(dialogs.messages, QStringList{c.message});
+        EXPECT_EQ(contents(c.target), before);
+        EXPECT_EQ(FileSql(c.target).value("PRAGMA quick_check"), "ok");
+        EXPECT_EQ(entries(QFileInfo(c.target).absolutePath()), beside);
+    }
+}
+
 TEST_F(BackupTest, ABackupRemovesWhatACopyCutShortLeftAndNoFileOfTheUsers)
 {
     ASSERT_TRUE(QDir().mkpath(backupFolder()));
@@ -363,6 +438,8 @@ TEST_F(ReplaceTest, FilesThatCannotReplaceTheDatabaseAreRefused)
     writeFile(empty, QByteArray());
     const QString missingTable = makeReplacement("NoLedger.rsd");
     FileSql(missingTable).exec("DROP TABLE AttendanceDB");
+    const QString damaged = makeReplacement("Damaged.rsd");
+    ASSERT_NO_FATAL_FAILURE(damageInteriorPage(damaged));
     const QString otherLetters = makeReplacement("Letters.rsd");
     FileSql(otherLetters).exec("ALTER TABLE DiaryDB RENAME TO diarydb_x; ALTER TABLE diarydb_x RENAME TO DIARYDB");
 
@@ -375,6 +452,7 @@ TEST_F(ReplaceTest, FilesThatCannotReplaceTheDatabaseAreRefused)
         {"an empty file", empty, kNotADatabase},
         {"a database missing a table", missingTable, kNotADatabase},
         {"a file that does not exist", QDir(other.path()).filePath("gone.rsd"), kNotADatabase},
+        {"a database with a damaged page", damaged, kDamaged},
         {"the live file itself", databasePath(), kReplaceWithItself},
         {"the live file named in other letters", QDir(folder()).filePath("VLRDATABASE5.RSD"), kReplaceWithItself},
     };
