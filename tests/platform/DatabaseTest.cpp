@@ -359,12 +359,16 @@ TEST_F(DatabaseTest, AFileOpenedForReadingOnlyRefusesEveryWrite)
 
 TEST_F(DatabaseTest, AFileOrFolderTheSystemWillNotLetBeWrittenOpensReadOnly)
 {
-    for (const QString &path : {databasePath(), folder()}) {
+    const QStringList paths = {databasePath(), folder()};
+    for (const QString &path : paths) {
+        if (!Immutable::possible(path))
+            GTEST_SKIP() << "this file system or process cannot make files immutable";
+    }
+    for (const QString &path : paths) {
         SCOPED_TRACE(path.toStdString());
         const QByteArray before = fileBytes(databasePath());
         Immutable locked(path);
-        if (!locked.active())
-            GTEST_SKIP() << "this file system or process cannot make files immutable";
+        ASSERT_TRUE(locked.active());
         QString error;
         auto db = Database::open(databasePath(), &error, kFiveTables);
         ASSERT_TRUE(db) << error.toStdString();

@@ -107,6 +107,12 @@ Immutable::~Immutable()
         setImmutable(m_path, false);
 }
 
+bool Immutable::possible(const QString &path)
+{
+    const Immutable probe(path);
+    return probe.active();
+}
+
 bool runInKilledProcess(const std::function<bool()> &work)
 {
     const pid_t child = ::fork();

@@ -52,6 +52,10 @@ public:
     Immutable(const Immutable &) = delete;
     Immutable &operator=(const Immutable &) = delete;
     bool active() const { return m_active; }
+    // Whether a guard on that path would be active, found by setting the mark
+    // and clearing it again: a test that needs several guards asks this of
+    // each first, so it skips before it has tested anything.
+    static bool possible(const QString &path);
 
 private:
     QString m_path;
