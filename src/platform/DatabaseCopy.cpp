@@ -139,7 +139,7 @@ bool checksOut(sqlite3 *db, QString *error, const QString &failure)
 {
     sqlite3_stmt *stmt = nullptr;
     if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr) != SQLITE_OK)
-        return fail(error, failure);
+        return fail(error, sqliteError(db, SQLITE_ERROR));
     bool ok = sqlite3_step(stmt) == SQLITE_ROW
               && qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)), "ok") == 0
               && sqlite3_step(stmt) == SQLITE_DONE;
