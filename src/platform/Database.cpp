@@ -36,7 +36,11 @@ void startsWith(sqlite3_context *context, int, sqlite3_value **args)
 // The file and its folder (where the rollback journal goes) can both be written.
 bool writable(const QString &path)
 {
-    const QFileInfo file(path);
+    // SQLite keeps the journal beside the file a link resolves to, so that
+    // file's folder is the one that must take new files.
+    const QFileInfo named(path);
+    const QString resolved = named.canonicalFilePath();
+    const QFileInfo file(resolved.isEmpty() ? named.absoluteFilePath() : resolved);
 #ifdef Q_OS_UNIX
     return ::access(QFile::encodeName(file.absoluteFilePath()).constData(), W_OK) == 0
            && ::access(QFile::encodeName(file.absolutePath()).constData(), W_OK) == 0;

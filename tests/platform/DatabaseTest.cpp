@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace velmora::test {
 namespace {
@@ -377,6 +378,40 @@ TEST_F(DatabaseTest, AFileOrFolderTheSystemWillNotLetBeWrittenOpensReadOnly)
         db.reset();
         EXPECT_EQ(fileBytes(databasePath()), before);
     }
+}
+
+// The journal lies beside the file a link resolves to: that folder decides
+// whether the file can be written, not the folder of the link.
+TEST_F(DatabaseTest, AFileReachedThroughALinkIsWritableAsTheRealFileIs)
+{
+    QTemporaryDir elsewhere;
+    const QString linkFolder = elsewhere.filePath("program");
+    ASSERT_TRUE(QDir().mkpath(linkFolder));
+    const QString link = linkFolder + "/VLRdatabase5.rsd";
+    ASSERT_TRUE(QFile::link(databasePath(), link));
+    if (!Immutable::possible(linkFolder) || !Immutable::possible(folder()))
+        GTEST_SKIP() << "this file system or process cannot make folders immutable";
+    const struct {
+        const char *what;
+        QString immutable; // the folder that takes no new files
+        bool readOnly;
+    } cases[] = {
+        {"the link's folder cannot be written", linkFolder, false},
+        {"the real file's folder cannot be written", folder(), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Immutable locked(c.immutable);
+        ASSERT_TRUE(locked.active());
+        QString error;
+        auto db = Database::open(link, &error, kFiveTables);
+        ASSERT_TRUE(db) << error.toStdString();
+        EXPECT_EQ(db->isReadOnly(), c.readOnly);
+        EXPECT_EQ(db->execute("INSERT INTO ClientDB (ClientID) VALUES ('501')"), !c.readOnly)
+            << db->errorMessage().toStdString();
+    }
+    EXPECT_EQ(file().value("SELECT count(*) FROM ClientDB WHERE ClientID = '501'"), "1");
+    EXPECT_EQ(QDir(linkFolder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"VLRdatabase5.rsd"});
 }
 
 TEST_F(DatabaseTest, TheFileUsesARollbackJournal)
