@@ -137,9 +137,13 @@ void BackupWindow::DBReplacebtt_Action()
     const QString backups = ProgramFolder::find(kBackupFolder);
     const QString chosen =
         dialogs.openFile(kSuggestedName, QFileInfo(backups).isDir() ? backups : ProgramFolder::path());
-    const QString live = Vlrdatabase5 ? Vlrdatabase5->path() : ProgramFolder::item(kSuggestedName);
+    QString live = Vlrdatabase5 ? Vlrdatabase5->path() : ProgramFolder::item(kSuggestedName);
     if (chosen.isEmpty())
         return;
+    // Through a link the file replaced is the one the program works on (and
+    // holds the lock of); the link stays and reaches the new data.
+    if (const QString resolved = QFileInfo(live).canonicalFilePath(); !resolved.isEmpty())
+        live = resolved;
     if (isSameFile(chosen, live)) {
         dialogs.message(kReplaceWithItself);
         return;

@@ -418,6 +418,28 @@ TEST_F(ReplaceTest, GoodFileReplacesTheDatabaseAndTheProgramQuits)
     EXPECT_EQ(file().value("PRAGMA journal_mode"), "delete");
 }
 
+TEST_F(ReplaceTest, ThroughALinkTheFileItReachesIsReplacedAndTheLinkStays)
+{
+    // The program folder's database is a link to a file kept elsewhere.
+    QTemporaryDir kept;
+    const QString real = QDir(kept.path()).filePath("VLRdatabase5.rsd");
+    Vlrdatabase5.reset();
+    ASSERT_TRUE(QFile::rename(databasePath(), real));
+    ASSERT_TRUE(QFile::link(real, databasePath()));
+    openDatabase();
+
+    const QString chosen = makeReplacement();
+    dialogs.openAnswers.enqueue(chosen);
+    pressReplace();
+    EXPECT_EQ(dialogs.messages, QStringList{kReplaced});
+    EXPECT_EQ(dialogs.quits, 1);
+    EXPECT_TRUE(QFileInfo(databasePath()).isSymLink());
+    EXPECT_EQ(QFileInfo(databasePath()).symLinkTarget(), real);
+    EXPECT_EQ(FileSql(real).value("SELECT LastName FROM ClientDB"), "FromTheReplacement");
+    EXPECT_EQ(entries(kept.path()), QStringList{"VLRdatabase5.rsd"});
+    EXPECT_EQ(entries(folder()), (QStringList{"Resources", "VLRdatabase5.rsd"}));
+}
+
 TEST_F(ReplaceTest, ReplacementFromAFileInWalModeStandsAlone)
 {
     const QString chosen = makeReplacement();
