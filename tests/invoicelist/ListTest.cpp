@@ -5,6 +5,8 @@
 
 #include "students/BillingDetails.h"
 
+#include <QStyle>
+
 #include <ctime>
 #include <optional>
 
@@ -336,6 +338,50 @@ TEST_F(InvoiceListTest, TheLedgerOpensTheListAndTheBillingPagesCloseClosesIt)
     press(control<QPushButton>(BillingDetails::ifOpen(), "CloseButton1"));
     settle();
     EXPECT_EQ(InvoiceWindow::ifOpen(), nullptr);
+}
+
+// Whether the text of a label or a button shows whole in its control, by
+// the font it is drawn in.
+::testing::AssertionResult fitsWhole(QWidget *control)
+{
+    const QFontMetrics metrics(control->font());
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        const QRect room = label->contentsRect();
+        const QRect needed = label->wordWrap()
+                                 ? metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap,
+                                                        label->text())
+                                 : QRect(0, 0, metrics.horizontalAdvance(label->text()), metrics.height());
+        if (needed.width() <= room.width() && needed.height() <= room.height())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << label->objectName().toStdString() << " needs " << needed.width()
+                                             << "x" << needed.height() << ", has " << room.width() << "x"
+                                             << room.height();
+    }
+    auto *button = qobject_cast<QPushButton *>(control);
+    // The text keeps the style's margin from either side of the button.
+    const int needed =
+        metrics.horizontalAdvance(button->text()) + 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin);
+    if (needed <= button->width() && metrics.height() <= button->height())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << button->objectName().toStdString() << " needs " << needed << ", has "
+                                         << button->width();
+}
+
+TEST_F(InvoiceListTest, EveryCaptionOfTheListAndTheIncomePageShowsWhole)
+{
+    addStudent("500", "Adams", "Ann");
+    InvoiceWindow *list = openList();
+    ASSERT_NE(list, nullptr);
+    list->close();
+    settle();
+    press(onHub<QPushButton>("Incomebttn"));
+    ASSERT_NE(Paymentwindow::ifOpen(), nullptr);
+    for (QWidget *page : {static_cast<QWidget *>(InvoiceWindow::instance()), static_cast<QWidget *>(Paymentwindow::ifOpen())}) {
+        for (QLabel *label : page->findChildren<QLabel *>())
+            EXPECT_TRUE(fitsWhole(label)) << label->text().toStdString();
+        for (QPushButton *button : page->findChildren<QPushButton *>())
+            EXPECT_TRUE(fitsWhole(button)) << button->text().toStdString();
+    }
 }
 
 TEST_F(InvoiceListTest, TheHelpAreaOpensTheListsHelp)
