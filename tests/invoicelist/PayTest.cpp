@@ -173,15 +173,18 @@ TEST_F(PayTest, ATypedPaidDateIsCheckedThenStoredWithItsOneLedgerCopy)
     EXPECT_EQ(file().value("SELECT Paidate FROM InvoiceDB WHERE RefID = '201'"), "");
     EXPECT_EQ(cellText(list(), 1, 7), "");
 
-    // An unpaid invoice becomes paid with its copy; a second date corrects both.
+    // An unpaid invoice becomes paid with its copy; a second date corrects
+    // the dates of both, and the amount the teacher corrected in the copy stays.
     dialogs.messages.clear();
     typePaidDate(0, "1-jan-10");
     EXPECT_EQ(cellText(list(), 0, 7), "1-Jan-2010");
+    EXPECT_EQ(ledger(), (std::vector<QStringList>{{"1", "500", "1-Jan-2010", "50.00", "200"}}));
+    file().exec("UPDATE AttendanceDB SET Amount = '45.00';");
     typePaidDate(0, "05-Feb-2010");
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(file().rows("SELECT Paid, Paidate FROM InvoiceDB WHERE RefID = '200'"),
               (std::vector<QStringList>{{"Paid", "05-Feb-2010"}}));
-    EXPECT_EQ(ledger(), (std::vector<QStringList>{{"1", "500", "05-Feb-2010", "50.00", "200"}}));
+    EXPECT_EQ(ledger(), (std::vector<QStringList>{{"1", "500", "05-Feb-2010", "45.00", "200"}}));
     EXPECT_EQ(cellText(list(), 0, 7), "05-Feb-2010");
     EXPECT_EQ(cellText(list(), 0, 6), "Paid");
 }
