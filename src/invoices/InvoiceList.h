@@ -48,7 +48,6 @@ public:
     void onPaidDateTyped(PaidDateTyped typed) { m_typed = std::move(typed); }
 
     QString text(int index, int column) const;
-    bool isBold(int index) const { return m_rows[size_t(index)].bold; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

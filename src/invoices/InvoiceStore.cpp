@@ -21,24 +21,46 @@ QString invoiceSelect()
     return editableSelect("* FROM " + I::Table + " WHERE " + I::RefID + " = ?");
 }
 
-QString copySelect()
+// The invoice of that number and that student.
+QString studentsInvoiceSelect()
 {
-    return editableSelect("* FROM " + L::Table + " WHERE " + L::Attndxtr2 + " = ? AND " + L::ClientID + " = ?");
+    return editableSelect("* FROM " + I::Table + " WHERE " + I::RefID + " = ? AND IFNULL(" + I::ClientID
+                          + ", '') = ?");
 }
 
+// The row a list read, while it still holds the invoice the list shows.
+const QString &listedWhere()
+{
+    static const QString where = " WHERE rowid = CAST(? AS INTEGER) AND IFNULL(" + I::RefID + ", '') = ? AND IFNULL("
+                                 + I::ClientID + ", '') = ?";
+    return where;
+}
+
+QString copySelect()
+{
+    return editableSelect("* FROM " + L::Table + " WHERE " + L::Attndxtr2 + " = ? AND IFNULL(" + L::ClientID
+                          + ", '') = ?");
+}
+
+// What an existing ledger copy of the invoice takes.
+enum class CopyUpdate { DateAndAmount, Date, Nothing };
+
 // Writes the invoice's one ledger copy: the row carrying the invoice number
-// and the student gets the date and amount, or is made when there is none.
+// and the student is updated as asked, or is made when there is none.
 bool writeCopy(Database &db, const QString &refId, const QString &clientId, const QString &paidDate,
-               const QString &amount, const QString &comment, bool &made)
+               const QString &amount, const QString &comment, CopyUpdate update, bool &made)
 {
     made = false;
     auto copy = db.select(copySelect(), {refId, clientId});
     if (!copy)
         return false;
     if (!copy->eof()) {
+        if (update == CopyUpdate::Nothing)
+            return true;
         copy->edit();
         copy->setField(L::Date, paidDate);
-        copy->setField(L::Amount, amount);
+        if (update == CopyUpdate::DateAndAmount)
+            copy->setField(L::Amount, amount);
         return copy->update();
     }
     const QString number = nextNumber(db, {{L::Table, L::RefID}}, 1);
@@ -59,7 +81,7 @@ bool writeCopy(Database &db, const QString &refId, const QString &clientId, cons
 
 QString listSelect(const QString &where)
 {
-    return "SELECT " + I::RefID + ", " + I::ClientID + ", " + I::Name + ", " + I::Total + ", " + I::DateDue + ", "
+    return "SELECT rowid AS ListRowId, " + I::RefID + ", " + I::ClientID + ", " + I::Name + ", " + I::Total + ", " + I::DateDue + ", "
            + I::Paid + ", " + I::Paidate + " FROM " + I::Table + where + " ORDER BY CAST(" + I::RefID
            + " AS INTEGER), " + I::RefID;
 }
@@ -75,7 +97,7 @@ std::optional<std::vector<ListRow>> listRows(const QString &sql, const QStringLi
     read.reserve(size_t(rows->recordCount()));
     for (; !rows->eof(); rows->moveNext())
         read.push_back(ListRow{rows->field(0), rows->field(1), rows->field(2), rows->field(3), rows->field(4),
-                               rows->field(5), rows->field(6)});
+                               rows->field(5), rows->field(6), rows->field(7)});
     return read;
 }
 
@@ -88,7 +110,7 @@ std::optional<std::vector<ListRow>> allInvoices()
 
 std::optional<std::vector<ListRow>> invoicesOf(const QString &clientId)
 {
-    return listRows(listSelect(" WHERE " + I::ClientID + " = ?"), {clientId});
+    return listRows(listSelect(" WHERE IFNULL(" + I::ClientID + ", '') = ?"), {clientId});
 }
 
 QString listCopyComment()
@@ -107,7 +129,7 @@ std::optional<bool> hasCopy(const QString &refId, const QString &clientId)
     return !copy->eof();
 }
 
-Paid pay(const QString &refId, const QString &paidDate, bool keepStoredDate)
+Paid pay(const ListRow &listed, const QString &paidDate, PayDate kind)
 {
     Paid result;
     if (!Vlrdatabase5)
@@ -116,7 +138,8 @@ Paid pay(const QString &refId, const QString &paidDate, bool keepStoredDate)
     Transaction together(db);
     if (!together.active())
         return result;
-    auto row = db.select(invoiceSelect(), {refId});
+    auto row = db.select(editableSelect("* FROM " + I::Table + listedWhere()),
+                         {listed.rowId, listed.refId, listed.clientId});
     if (!row)
         return result;
     if (row->eof()) {
@@ -124,8 +147,7 @@ Paid pay(const QString &refId, const QString &paidDate, bool keepStoredDate)
         return result;
     }
     const QString stored = row->field(I::Paidate);
-    result.paidDate = keepStoredDate && !stored.isEmpty() ? stored : paidDate;
-    const QString clientId = row->field(I::ClientID);
+    result.paidDate = kind == PayDate::Today && !stored.isEmpty() ? stored : paidDate;
     QString amount = row->field(I::Total);
     amount.remove(QLatin1Char('$'));
     row->edit();
@@ -134,7 +156,8 @@ Paid pay(const QString &refId, const QString &paidDate, bool keepStoredDate)
     if (!row->update())
         return result;
     bool made = false;
-    if (!writeCopy(db, refId, clientId, result.paidDate, amount, listCopyComment(), made))
+    if (!writeCopy(db, listed.refId, listed.clientId, result.paidDate, amount, listCopyComment(),
+                   kind == PayDate::Today ? CopyUpdate::Nothing : CopyUpdate::Date, made))
         return result;
     if (!together.commit())
         return result;
@@ -142,11 +165,12 @@ Paid pay(const QString &refId, const QString &paidDate, bool keepStoredDate)
     return result;
 }
 
-bool removeInvoice(const QString &refId)
+bool removeInvoice(const ListRow &listed)
 {
     if (!Vlrdatabase5)
         return false;
-    return Vlrdatabase5->execute("DELETE FROM " + I::Table + " WHERE " + I::RefID + " = ?", {refId});
+    return Vlrdatabase5->execute("DELETE FROM " + I::Table + listedWhere(),
+                                 {listed.rowId, listed.refId, listed.clientId});
 }
 
 bool forEachPaidDate(const std::function<void(const QString &paidDate, const QString &total)> &each)
@@ -208,6 +232,13 @@ std::optional<RecordSet> readInvoice(const QString &refId)
     return Vlrdatabase5->select(invoiceSelect(), {refId});
 }
 
+std::optional<RecordSet> readInvoice(const QString &refId, const QString &clientId)
+{
+    if (!Vlrdatabase5)
+        return std::nullopt;
+    return Vlrdatabase5->select(studentsInvoiceSelect(), {refId, clientId});
+}
+
 QString copyComment(const QString &refId)
 {
     return refId
@@ -224,7 +255,7 @@ Stored store(const Invoice &invoice)
     if (!together.active())
         return Stored::Failed;
 
-    auto row = db.select(invoiceSelect(), {invoice.refId});
+    auto row = db.select(studentsInvoiceSelect(), {invoice.refId, invoice.clientId});
     if (!row)
         return Stored::Failed;
     if (!row->eof()) {
@@ -249,7 +280,7 @@ Stored store(const Invoice &invoice)
     bool newCopy = false;
     if (!invoice.paidDate.isEmpty()
         && !writeCopy(db, invoice.refId, invoice.clientId, invoice.paidDate, invoice.amount,
-                      copyComment(invoice.refId), newCopy))
+                      copyComment(invoice.refId), CopyUpdate::DateAndAmount, newCopy))
         return Stored::Failed;
     if (!together.commit())
         return Stored::Failed;

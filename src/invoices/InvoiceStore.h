@@ -34,6 +34,9 @@ QString nextInvoiceNumber();
 // The invoice with that number: a record set on its row, an empty set when
 // none carries it; nothing when the table cannot be read.
 std::optional<RecordSet> readInvoice(const QString &refId);
+// The invoice with that number of that student alone: a file another tool
+// wrote may give two students the same number.
+std::optional<RecordSet> readInvoice(const QString &refId, const QString &clientId);
 
 // What storing an invoice writes. `invoice` holds every column but the
 // number, the student and the name.
@@ -52,16 +55,19 @@ enum class Stored {
     WithNewCopy, // the invoice was written and its ledger copy made
 };
 
-// Inserts or updates the invoice and, for a paid one, writes its ledger copy
-// (found by the invoice number and the student together, made once) in one
-// transaction: all of it lands, or none.
+// Inserts or updates the invoice (the row of that number and that student, so
+// another student's invoice of the same number is never touched) and, for a
+// paid one, writes its ledger copy (found by the invoice number and the
+// student together, made once) in one transaction: all of it lands, or none.
 Stored store(const Invoice &invoice);
 
 // The text of a new ledger copy's comment.
 QString copyComment(const QString &refId);
 
-// One invoice as the invoice list shows it.
+// One invoice as the invoice list shows it, with the row id it was read by:
+// the list's steps on it name that row alone.
 struct ListRow {
+    QString rowId;
     QString refId;
     QString clientId;
     QString name;
@@ -84,16 +90,26 @@ struct Paid {
     enum Outcome { Failed, NotFound, CopyKept, WithNewCopy } outcome = Failed;
     QString paidDate; // the date the invoice now carries
 };
-// Marks the invoice paid on that date and writes its one ledger copy (made
-// where the ledger has none, else given the date and amount), in one
-// transaction. keepStoredDate: a paid date already stored stays.
-Paid pay(const QString &refId, const QString &paidDate, bool keepStoredDate);
+enum class PayDate {
+    // Today's date from "Mark paid": a paid date already stored stays, and a
+    // copy already in the ledger is left as it is (the teacher may have
+    // corrected it).
+    Today,
+    // A date the user typed for the payment: the invoice and an existing
+    // copy take it; the copy keeps its amount.
+    Typed,
+};
+// Marks the listed invoice paid on that date and makes its one ledger copy
+// where the ledger has none, in one transaction. NotFound when that row no
+// longer holds the invoice.
+Paid pay(const ListRow &row, const QString &paidDate, PayDate kind);
 
 // The comment of a copy the invoice list makes.
 QString listCopyComment();
 
-// Removes the invoice (its ledger copy stays). False when the database refused.
-bool removeInvoice(const QString &refId);
+// Removes the listed invoice, that row alone (its ledger copy stays). False
+// when the database refused.
+bool removeInvoice(const ListRow &row);
 
 // Hands the paid date and total of every invoice with a paid date to `each`;
 // false when the table cannot be read.

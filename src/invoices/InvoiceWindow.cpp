@@ -177,7 +177,7 @@ void InvoiceWindow::ViewSelectedInvoice()
     if (row < 0)
         return;
     const QString refId = m_rows->row(row).refId;
-    auto found = InvoiceStore::readInvoice(refId);
+    auto found = InvoiceStore::readInvoice(refId, m_rows->row(row).clientId);
     if (!found || found->eof()) {
         // The form keeps what it shows: it must not store under another pick.
         say(found ? QStringLiteral("Invoice %1 is not in the database any more.").arg(refId) : kUnreadable);
@@ -186,6 +186,7 @@ void InvoiceWindow::ViewSelectedInvoice()
     // The form asks first about typing it holds; kept typing keeps the list open.
     if (!openInvoice(refId))
         return;
+    m_handedOver = true;
     close();
 }
 
@@ -246,10 +247,11 @@ void InvoiceWindow::BottomButton_Action()
 
 void InvoiceWindow::CloseButton5_Action()
 {
+    // A ledger that cannot go has said why; the list stays with it.
+    if (AttendanceWindow *ledger = AttendanceWindow::ifOpen(); ledger && !ledger->close())
+        return;
     ShownStudent &hub = shownStudent();
     hub.present();
-    if (AttendanceWindow *ledger = AttendanceWindow::ifOpen())
-        ledger->close();
     close();
     hub.present();
 }
@@ -257,7 +259,18 @@ void InvoiceWindow::CloseButton5_Action()
 void InvoiceWindow::ClientListButton_Action()
 {
     SelectionWindow::instance()->showInFront();
+    m_handedOver = true;
     close();
+}
+
+void InvoiceWindow::Event_Close()
+{
+    // However the list closes, the Student Details page it hid comes back,
+    // unless another page took over from it.
+    if (m_handedOver)
+        return;
+    if (ShownStudent *hub = shownStudentIfOpen())
+        hub->present();
 }
 
 // ---- Paying and deleting ----
@@ -277,8 +290,9 @@ void InvoiceWindow::MrkPaid_Action()
     }
     say(*copied ? QStringLiteral("This Record has already been copied to the Attendance and Payment database")
                 : QStringLiteral("Copying this payment into the student's Attendance and Payment records."));
-    // A paid date already stored stays: the payment keeps its month.
-    payRow(row, dateText(today), true);
+    // A paid date already stored stays: the payment keeps its month; a copy
+    // already in the ledger stays as the teacher left it.
+    payRow(row, dateText(today), InvoiceStore::PayDate::Today);
 }
 
 void InvoiceWindow::List_CellAction(int row, const QString &typed)
@@ -295,13 +309,13 @@ void InvoiceWindow::List_CellAction(int row, const QString &typed)
     if (!Valid)
         return;
     // Paid on that date, with its one ledger copy dated alike.
-    payRow(row, checked, false);
+    payRow(row, checked, InvoiceStore::PayDate::Typed);
 }
 
-void InvoiceWindow::payRow(int row, const QString &paidDate, bool keepStoredDate)
+void InvoiceWindow::payRow(int row, const QString &paidDate, InvoiceStore::PayDate kind)
 {
     InvoiceStore::ListRow shown = m_rows->row(row);
-    const InvoiceStore::Paid paid = InvoiceStore::pay(shown.refId, paidDate, keepStoredDate);
+    const InvoiceStore::Paid paid = InvoiceStore::pay(shown, paidDate, kind);
     if (paid.outcome == InvoiceStore::Paid::NotFound) {
         say(QStringLiteral("Invoice %1 is not in the database any more.").arg(shown.refId));
         return;
@@ -323,8 +337,9 @@ void InvoiceWindow::EraseInvoiceButton_Action()
     if (row < 0)
         return;
     QPointer<InvoiceWindow> self(this);
-    DeleteClientDialog::open(CallerInvoiceList, m_rows->row(row).refId, [self](const QString &refId) {
-        if (!InvoiceStore::removeInvoice(refId)) {
+    const InvoiceStore::ListRow listed = m_rows->row(row);
+    DeleteClientDialog::open(CallerInvoiceList, listed.refId, [self, listed](const QString &) {
+        if (!InvoiceStore::removeInvoice(listed)) {
             say(QStringLiteral("The invoice could not be deleted from the database; it is still there."));
             return;
         }
@@ -332,7 +347,7 @@ void InvoiceWindow::EraseInvoiceButton_Action()
             return;
         // The row that left the database, wherever the list now shows it.
         for (int i = 0; i < self->listCount(); ++i)
-            if (self->m_rows->row(i).refId == refId) {
+            if (self->m_rows->row(i).rowId == listed.rowId) {
                 self->m_rows->removeRowAt(i);
                 break;
             }

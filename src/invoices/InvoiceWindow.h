@@ -4,6 +4,7 @@
 // payment into the ledger), takes a paid date typed into its Date Paid
 // column, deletes an invoice and opens one in the invoice form.
 
+#include "invoices/InvoiceStore.h"
 #include "platform/Window.h"
 
 #include <memory>
@@ -26,6 +27,7 @@ public:
     bool Valid = false;
 
     void Event_Open() override;
+    void Event_Close() override;
     bool Event_MouseDown(int x, int y) override;
 
     // Every invoice, or the student's (the column heading then reads
@@ -57,8 +59,11 @@ private:
     int selectedOrTell();
     // Stores the row's invoice as paid on that date with its ledger copy and
     // shows it so; a failure is said and the row stays as it was.
-    void payRow(int row, const QString &paidDate, bool keepStoredDate);
+    void payRow(int row, const QString &paidDate, InvoiceStore::PayDate kind);
     std::unique_ptr<Ui::InvoiceWindowForm> m_ui;
+    // The list closes because another page takes its place (the invoice
+    // form, the student overview): that page, not the hub, comes in front.
+    bool m_handedOver = false;
     InvoiceListModel *m_rows = nullptr; // owned by the list
 };
 

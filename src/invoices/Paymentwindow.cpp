@@ -12,12 +12,13 @@
 
 namespace velmora {
 
-std::optional<qint64> incomeCents(const std::optional<QDate> &from, const QDate &to)
+Income income(const std::optional<QDate> &from, const QDate &to)
 {
     // Paid dates and totals repeat over the years: each text is read once.
     QHash<QString, std::optional<QDate>> days;
-    QHash<QString, qint64> amounts;
-    qint64 sum = 0;
+    QHash<QString, std::optional<qint64>> amounts;
+    money::Sum sum;
+    bool exact = true;
     const bool read = InvoiceStore::forEachPaidDate([&](const QString &paidDate, const QString &total) {
         auto day = days.constFind(paidDate);
         if (day == days.cend())
@@ -27,12 +28,19 @@ std::optional<qint64> incomeCents(const std::optional<QDate> &from, const QDate 
             return;
         auto amount = amounts.constFind(total);
         if (amount == amounts.cend())
-            amount = amounts.insert(total, money::cents(total));
-        sum += *amount;
+            amount = amounts.insert(total, money::exactCents(total));
+        // An amount too large to count exactly spoils the total, as a sum
+        // past 64 bits does: neither is passed off as a smaller figure.
+        if (!*amount)
+            exact = false;
+        else
+            sum.add(**amount);
     });
     if (!read)
-        return std::nullopt;
-    return sum;
+        return Income{Income::Unreadable};
+    if (!exact || sum.overflowed())
+        return Income{Income::TooLarge};
+    return Income{Income::Summed, sum.cents()};
 }
 
 QString incomeText(qint64 cents)
@@ -91,8 +99,23 @@ void Paymentwindow::TotalSumButton_Action()
             Dialogs::current().message(QStringLiteral("%1 is not a day of the calendar.").arg(text));
             return;
         }
-    const auto cents = incomeCents(from, *to);
-    m_ui->TotalAmountField->setText(incomeText(cents.value_or(0)));
+    const Income summed = income(from, *to);
+    switch (summed.outcome) {
+    case Income::Summed:
+        m_ui->TotalAmountField->setText(incomeText(summed.cents));
+        break;
+    case Income::Unreadable:
+        // No figure rather than a wrong one.
+        m_ui->TotalAmountField->clear();
+        Dialogs::current().message(QStringLiteral(
+            "The total could not be worked out: the invoices could not be read from the database."));
+        break;
+    case Income::TooLarge:
+        m_ui->TotalAmountField->clear();
+        Dialogs::current().message(QStringLiteral(
+            "The total could not be worked out: the paid amounts are too large to add up exactly."));
+        break;
+    }
 }
 
 void Paymentwindow::ClearButton_Action()

@@ -15,10 +15,17 @@ class PaymentwindowForm;
 
 namespace velmora {
 
-// The income in cents of the invoices paid from `from` to `to` (both
-// included); no `from` sets no lower bound. Nothing when the invoices cannot
-// be read.
-std::optional<qint64> incomeCents(const std::optional<QDate> &from, const QDate &to);
+// The income of the invoices paid from `from` to `to` (both included); no
+// `from` sets no lower bound.
+struct Income {
+    enum Outcome {
+        Summed,
+        Unreadable, // the invoices could not be read
+        TooLarge,   // an amount or the sum is past what can be counted exactly
+    } outcome = Summed;
+    qint64 cents = 0;
+};
+Income income(const std::optional<QDate> &from, const QDate &to);
 // The income as the page shows it: "$0.00" for none, else "$1,234.50", "$.50".
 QString incomeText(qint64 cents);
 

@@ -34,14 +34,89 @@ TEST_F(PayTest, MarkPaidCopiesThePaymentOnceAndKeepsAStoredDate)
     EXPECT_EQ(cellText(list(), 0, 6), "Paid");
     EXPECT_EQ(cellText(list(), 0, 7), "3-Jul-2010");
 
-    // Again, a month later: no second copy, and the payment keeps its date.
+    // The teacher corrects the copy (a part payment, another day). Again, a
+    // month later: no second copy, the correction stands, and the invoice
+    // keeps its paid date.
+    file().exec("UPDATE AttendanceDB SET Amount = '390.00', Date = '1-Jul-2010' WHERE RefID = '42';");
     dialogs.messages.clear();
     clock.fixed = QDateTime(QDate(2010, 8, 9), QTime(10, 0));
     pressOnList("MrkPaid");
     EXPECT_EQ(dialogs.messages, QStringList{kCopied});
-    EXPECT_EQ(count("AttendanceDB", "Attndxtr2 = '215'"), 1);
+    EXPECT_EQ(file().rows("SELECT RefID, Date, Amount FROM AttendanceDB WHERE Attndxtr2 = '215'"),
+              (std::vector<QStringList>{{"42", "1-Jul-2010", "390.00"}}));
     EXPECT_EQ(file().value("SELECT Paidate FROM InvoiceDB"), "3-Jul-2010");
     EXPECT_EQ(cellText(list(), 0, 7), "3-Jul-2010");
+}
+
+TEST_F(PayTest, OneStudentsInvoiceNeverReachesAnotherStudentsOfTheSameNumber)
+{
+    // Another tool left two invoices numbered 300: Ben's (read first) is
+    // paid, with a copy the teacher corrected; Ann's is not paid.
+    addStudent("500", "Adams", "Ann");
+    addStudent("501", "Brown", "Ben");
+    addInvoice("300", "501", "$250.00", "1-Jan-2010", "Paid", "1-Mar-2010", "Brown");
+    addInvoice("300", "500", "$100.00", "1-Jan-2010", "", "", "Adams");
+    file().exec("INSERT INTO AttendanceDB (RefID, ClientID, Date, Amount, Attndxtr2) "
+                "VALUES ('1', '501', '2-Mar-2010', '200.00', '300');");
+    const auto bens = [this] {
+        return std::pair{file().rows("SELECT Total, Paid, Paidate FROM InvoiceDB WHERE ClientID = '501'"),
+                         file().rows("SELECT RefID, Date, Amount FROM AttendanceDB WHERE ClientID = '501'")};
+    };
+    const auto bensBefore = bens();
+    clock.fixed = QDateTime(QDate(2010, 7, 3), QTime(10, 0));
+    openList();
+    const auto selectAnns = [this] {
+        const int row = int(column(1).indexOf("500"));
+        ASSERT_GE(row, 0);
+        selectRow(row);
+    };
+
+    selectAnns();
+    pressOnList("MrkPaid");
+    EXPECT_EQ(dialogs.messages, QStringList{kCopying});
+    EXPECT_EQ(file().rows("SELECT Paid, Paidate FROM InvoiceDB WHERE ClientID = '500'"),
+              (std::vector<QStringList>{{"Paid", "3-Jul-2010"}}));
+    EXPECT_EQ(ledger(), (std::vector<QStringList>{{"1", "501", "2-Mar-2010", "200.00", "300"},
+                                                  {"2", "500", "3-Jul-2010", "100.00", "300"}}));
+    EXPECT_EQ(bens(), bensBefore);
+
+    selectAnns();
+    typePaidDate(selectedRow(), "4-Jul-2010");
+    EXPECT_EQ(file().rows("SELECT Paidate FROM InvoiceDB WHERE ClientID = '500'"),
+              (std::vector<QStringList>{{"4-Jul-2010"}}));
+    EXPECT_EQ(file().rows("SELECT Date FROM AttendanceDB WHERE ClientID = '500'"),
+              (std::vector<QStringList>{{"4-Jul-2010"}}));
+    EXPECT_EQ(bens(), bensBefore);
+
+    selectAnns();
+    pressOnList("EraseInvoiceButton");
+    press(control<QPushButton>(DeleteClientDialog::ifOpen(), "YesButton"));
+    settle();
+    EXPECT_EQ(file().rows("SELECT ClientID FROM InvoiceDB"), (std::vector<QStringList>{{"501"}}));
+    EXPECT_EQ(column(1), QStringList{"501"});
+    EXPECT_EQ(bens(), bensBefore);
+}
+
+TEST_F(PayTest, TheFormsStoreWritesTheInvoiceOfItsOwnStudent)
+{
+    addStudent("500", "Adams", "Ann");
+    addStudent("501", "Brown", "Ben");
+    addInvoice("300", "501", "$250.00", "1-Jan-2010", "", "", "Brown");
+    addInvoice("300", "500", "$100.00", "1-Jan-2010", "", "", "Adams");
+    openDatabase();
+    InvoiceStore::Invoice ann;
+    ann.refId = "300";
+    ann.clientId = "500";
+    ann.columns.setField("Total", "$120.00");
+    ann.columns.setField("Paid", "Paid");
+    ann.columns.setField("Paidate", "5-Mar-2010");
+    ann.paidDate = "5-Mar-2010";
+    ann.amount = "120.00";
+    EXPECT_EQ(InvoiceStore::store(ann), InvoiceStore::Stored::WithNewCopy);
+    EXPECT_EQ(file().rows("SELECT ClientID, Total, Paidate FROM InvoiceDB ORDER BY rowid"),
+              (std::vector<QStringList>{{"501", "$250.00", ""}, {"500", "$120.00", "5-Mar-2010"}}));
+    ASSERT_EQ(InvoiceStore::readInvoice("300", "500")->field("Total"), "$120.00");
+    EXPECT_EQ(InvoiceStore::readInvoice("300", "501")->field("Total"), "$250.00");
 }
 
 TEST_F(PayTest, TheLedgerDecidesWhetherThePaymentWasCopied)
@@ -98,15 +173,18 @@ TEST_F(PayTest, ATypedPaidDateIsCheckedThenStoredWithItsOneLedgerCopy)
     EXPECT_EQ(file().value("SELECT Paidate FROM InvoiceDB WHERE RefID = '201'"), "");
     EXPECT_EQ(cellText(list(), 1, 7), "");
 
-    // An unpaid invoice becomes paid with its copy; a second date corrects both.
+    // An unpaid invoice becomes paid with its copy; a second date corrects
+    // the dates of both, and the amount the teacher corrected in the copy stays.
     dialogs.messages.clear();
     typePaidDate(0, "1-jan-10");
     EXPECT_EQ(cellText(list(), 0, 7), "1-Jan-2010");
+    EXPECT_EQ(ledger(), (std::vector<QStringList>{{"1", "500", "1-Jan-2010", "50.00", "200"}}));
+    file().exec("UPDATE AttendanceDB SET Amount = '45.00';");
     typePaidDate(0, "05-Feb-2010");
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(file().rows("SELECT Paid, Paidate FROM InvoiceDB WHERE RefID = '200'"),
               (std::vector<QStringList>{{"Paid", "05-Feb-2010"}}));
-    EXPECT_EQ(ledger(), (std::vector<QStringList>{{"1", "500", "05-Feb-2010", "50.00", "200"}}));
+    EXPECT_EQ(ledger(), (std::vector<QStringList>{{"1", "500", "05-Feb-2010", "45.00", "200"}}));
     EXPECT_EQ(cellText(list(), 0, 7), "05-Feb-2010");
     EXPECT_EQ(cellText(list(), 0, 6), "Paid");
 }
@@ -212,6 +290,49 @@ TEST_F(IncomeTest, SumsInCentsThePaidInvoicesBetweenTheDatesBoundsIncluded)
         EXPECT_EQ(field("TotalAmountField")->text(), r.total) << r.from << " to " << r.to;
     }
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(IncomeTest, ATotalThatCannotBeWorkedOutIsSaidAndNoneIsShown)
+{
+    addStudent("500", "Adams", "Ann");
+    openIncome();
+    const QString tooLarge =
+        "The total could not be worked out: the paid amounts are too large to add up exactly.";
+    struct Paid {
+        int invoices;
+        const char *total;
+    } cases[] = {
+        {9300, "$9,999,999,999,999"},        // each past what a sum can hold exactly
+        {92234, "$1,000,000,000,000.00"},    // each the most; together past 64 bits
+        {1, "$1,000,000,000,000.01"},
+    };
+    for (const Paid &c : cases) {
+        file().exec(QStringLiteral("DELETE FROM InvoiceDB;"
+                                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                   "INSERT INTO InvoiceDB (RefID, ClientID, Total, Paid, Paidate) "
+                                   "SELECT 199 + i, '500', '%2', 'Paid', '5-Mar-2010' FROM n;")
+                        .arg(c.invoices)
+                        .arg(c.total));
+        dialogs.messages.clear();
+        field("TotalAmountField")->setText("$1.00");
+        sum();
+        EXPECT_EQ(dialogs.messages, QStringList{tooLarge}) << c.invoices << " of " << c.total;
+        EXPECT_EQ(field("TotalAmountField")->text(), "") << c.invoices << " of " << c.total;
+    }
+
+    // Another program holds the file: no figure, and the page says why.
+    file().exec("DELETE FROM InvoiceDB;");
+    addInvoice("200", "500", "$2.00", "", "Paid", "5-Mar-2010");
+    dialogs.messages.clear();
+    {
+        FileLock held(databasePath());
+        sum();
+    }
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"The total could not be worked out: the invoices could not be read from the database."});
+    EXPECT_EQ(field("TotalAmountField")->text(), "");
+    sum();
+    EXPECT_EQ(field("TotalAmountField")->text(), "$2.00");
 }
 
 TEST_F(IncomeTest, WrongDatesAreToldAndKeepTheTotal)
