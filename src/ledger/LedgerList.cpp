@@ -62,10 +62,10 @@ void LedgerListModel::setRows(std::vector<LedgerStore::Row> rows)
     endResetModel();
 }
 
-int LedgerListModel::rowOf(const QString &refId) const
+int LedgerListModel::rowOf(qint64 rowKey) const
 {
     for (size_t i = 0; i < m_rows.size(); ++i)
-        if (m_rows[i].row.refId == refId)
+        if (m_rows[i].row.rowKey == rowKey)
             return int(i);
     return -1;
 }
@@ -139,14 +139,14 @@ void LedgerListModel::sort(int column, Qt::SortOrder order)
     m_sortOrder = order;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
-    std::vector<QString> refIds;
+    std::vector<qint64> rowKeys;
     for (const QModelIndex &index : before)
-        refIds.push_back(m_rows[size_t(index.row())].row.refId);
+        rowKeys.push_back(m_rows[size_t(index.row())].row.rowKey);
     this->order();
     // The selection follows its entry to the place it now stands in.
     QModelIndexList after;
     for (qsizetype i = 0; i < before.size(); ++i)
-        after << this->index(rowOf(refIds[size_t(i)]), before[i].column());
+        after << this->index(rowOf(rowKeys[size_t(i)]), before[i].column());
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

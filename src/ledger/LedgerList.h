@@ -38,8 +38,8 @@ public:
     // sorted by (or as given when the user has not sorted).
     void setRows(std::vector<LedgerStore::Row> rows);
     const LedgerStore::Row &row(int index) const { return m_rows[size_t(index)].row; }
-    // The row of the entry with that number; -1 when none.
-    int rowOf(const QString &refId) const;
+    // The row of the entry read by that row id; -1 when none.
+    int rowOf(qint64 rowKey) const;
     void setBalance(int index, const QString &text);
 
     int rowCount(const QModelIndex &parent = {}) const override;

@@ -15,11 +15,19 @@ namespace {
 
 namespace L = LedgerTable;
 
+// The name the rows' own row id is read under.
+const QString kRowKey = QStringLiteral("ledger_rowkey");
 // Through the index on ClientID; the student's few rows are then put in order.
-const QString kRowsOf =
-    QStringLiteral("SELECT * FROM AttendanceDB WHERE ClientID = ? ORDER BY CAST(RefID AS INTEGER)");
-const QString kOneForEdit = editableSelect(QStringLiteral("* FROM AttendanceDB WHERE RefID = ?"));
-const QString kRemove = QStringLiteral("DELETE FROM AttendanceDB WHERE RefID = ?");
+const QString kRowsOf = QStringLiteral("SELECT *, rowid AS ledger_rowkey FROM AttendanceDB WHERE ClientID = ? "
+                                       "ORDER BY CAST(RefID AS INTEGER), rowid");
+// One row as it was read: its row id, its number and its student.
+const QString kTheRowRead = editableSelect(
+    QStringLiteral("* FROM AttendanceDB WHERE rowid = ? AND IFNULL(RefID, '') = ? AND IFNULL(ClientID, '') = ?"));
+
+std::optional<RecordSet> theRowRead(const Row &shown)
+{
+    return Vlrdatabase5->select(kTheRowRead, {QString::number(shown.rowKey), shown.refId, shown.clientId});
+}
 
 // The columns the entry form writes, with their values from a row; the
 // invoice number is never among them.
@@ -44,7 +52,8 @@ std::optional<std::vector<Row>> rowsOf(const QString &clientId)
     for (; !set->eof(); set->moveNext())
         rows.push_back(Row{set->field(L::RefID), set->field(L::ClientID), set->field(L::Date),
                            set->field(L::Attndxtr1), set->field(L::Amount), set->field(L::Method),
-                           set->field(L::Show), set->field(L::Attndxtr2), set->field(L::Comments)});
+                           set->field(L::Show), set->field(L::Attndxtr2), set->field(L::Comments),
+                           set->field(kRowKey).toLongLong()});
     return rows;
 }
 
@@ -106,24 +115,29 @@ QString insert(const Row &row)
     return Vlrdatabase5->insertRecord(L::Table, record) ? number : QString();
 }
 
-Write update(const QString &refId, const Row &row)
+Write update(const Row &shown, const Row &typed)
 {
     if (!Vlrdatabase5)
         return Write::Failed;
-    auto set = Vlrdatabase5->select(kOneForEdit, {refId});
+    auto set = theRowRead(shown);
     if (!set)
         return Write::Failed;
     if (set->eof())
         return Write::NoRow;
     set->edit();
-    for (const auto &[column, value] : formColumns(row))
+    for (const auto &[column, value] : formColumns(typed))
         set->setField(column, value);
     return set->update() ? Write::Written : Write::Failed;
 }
 
-bool remove(const QString &refId)
+bool remove(const Row &shown)
 {
-    return Vlrdatabase5 && Vlrdatabase5->execute(kRemove, {refId});
+    if (!Vlrdatabase5)
+        return false;
+    auto set = theRowRead(shown);
+    if (!set)
+        return false;
+    return set->eof() || set->deleteRecord();
 }
 
 } // namespace velmora::LedgerStore

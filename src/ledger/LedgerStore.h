@@ -21,6 +21,9 @@ struct Row {
     QString show;
     QString invoice; // Attndxtr2: the paid invoice a copied payment came from
     QString comments;
+    // The row id the row was read by: with the number and the student it
+    // names this row alone, whatever numbers another tool left twice.
+    qint64 rowKey = 0;
 };
 
 // The student's rows in the order of their numbers (RefID as a number);
@@ -50,11 +53,13 @@ QString nextRefID();
 // empty); the number it got, or empty when it was refused.
 QString insert(const Row &row);
 
-// Writes the form's columns back into the row with that number; its number
-// and its invoice number stay as they are.
-Write update(const QString &refId, const Row &row);
+// Writes the form's columns of `typed` back into the row `shown` was read
+// from (its row id, number and student); its number and its invoice number
+// stay as they are. NoRow when that row is no longer there.
+Write update(const Row &shown, const Row &typed);
 
-// Removes the row with that number; false when the database refused.
-bool remove(const QString &refId);
+// Removes the row `shown` was read from, and no other; false when the
+// database refused. A row that is gone already counts as removed.
+bool remove(const Row &shown);
 
 } // namespace velmora::LedgerStore
