@@ -164,6 +164,7 @@ const LargeCase kLarge[] = {
     {"amounts past the most", "9999999999999", 100, "0.01", "", "", "", kNoBalance},
     {"one amount just past the most", "1000000000000.01", 1, "30", "", "", "", kNoBalance},
     {"a negative amount just past the most", "-1000000000000.01", 1, "30", "", "", "", kNoBalance},
+    {"a sum past what 64 bits hold", "1000000000000", 92234, "30", "", "", "", kNoBalance},
     {"the most, a thousand times", "1000000000000", 1000, "0.01", "$1,000,000,000,000,000.00", "1000000000000000",
      "", kTooManyLessons},
     {"the most lessons counted", "10000000000", 1, "0.01", "$10,000,000,000.00", "10000000000", "1000000000000",
