@@ -45,8 +45,11 @@ public:
 
     // Works the figures out from the student's stored rows and the typed
     // price, shows them, writes the balance into the selected row and keeps
-    // the three figures in the student's row. False (after saying so) when
-    // they could not be read or kept.
+    // the three figures in the student's row. Amounts too large to add up
+    // exactly give no totals, balance or lessons left (it says so), and
+    // lessons too many to count give none; the price is kept all the same.
+    // False (after saying so) when the rows could not be read or the figures
+    // not kept.
     bool PushButton3_Action();
     void CloseButton2_Action();
 
