@@ -167,7 +167,6 @@ bool AttendanceWindow::PushButton3_Action()
     }
     exact = exact && !credit.overflowed() && !debit.overflowed() && !balance.overflowed();
 
-    QString lessons;
     if (exact) {
         m_ui->CreditTotfld->setText(money::totalText(credit.cents()));
         m_ui->DebitTotfld->setText(money::totalText(debit.cents()));

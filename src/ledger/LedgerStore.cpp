@@ -18,8 +18,9 @@ namespace L = LedgerTable;
 // The name the rows' own row id is read under.
 const QString kRowKey = QStringLiteral("ledger_rowkey");
 // Through the index on ClientID; the student's few rows are then put in order.
-const QString kRowsOf = QStringLiteral("SELECT *, rowid AS ledger_rowkey FROM AttendanceDB WHERE ClientID = ? "
-                                       "ORDER BY CAST(RefID AS INTEGER), rowid");
+const QString kRowsOf = QStringLiteral("SELECT *, rowid AS %1 FROM AttendanceDB WHERE ClientID = ? "
+                                       "ORDER BY CAST(RefID AS INTEGER), rowid")
+                            .arg(kRowKey);
 // One row as it was read: its row id, its number and its student.
 const QString kTheRowRead = editableSelect(
     QStringLiteral("* FROM AttendanceDB WHERE rowid = ? AND IFNULL(RefID, '') = ? AND IFNULL(ClientID, '') = ?"));

@@ -126,8 +126,8 @@ bool NewAttendanceWindow::takeAmount(QLineEdit *field, const QString &name)
         return false;
     }
     if (!ledger::summable(*amount)) {
-        Dialogs::current().message("The " + name + " is more than the ledger can add up exactly; it must be at most "
-                                   + money::totalText(money::kMostCents) + ".");
+        Dialogs::current().message("The " + name + " is more than the ledger can add up exactly; it must be at "
+                                   "most " + money::totalText(money::kMostCents) + ".");
         field->setFocus();
         return false;
     }

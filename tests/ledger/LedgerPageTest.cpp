@@ -302,7 +302,8 @@ void closeFromTheWindowSystem(QWidget *window)
 }
 
 const ClosingCase kClosings[] = {
-    {"its own Close", [] { QTest::mouseClick(control<QPushButton>(AttendanceWindow::ifOpen(), "CloseButton2"), Qt::LeftButton); },
+    {"its own Close",
+     [] { QTest::mouseClick(control<QPushButton>(AttendanceWindow::ifOpen(), "CloseButton2"), Qt::LeftButton); },
      true},
     {"the window system's close", [] { closeFromTheWindowSystem(AttendanceWindow::ifOpen()); }, true},
     {"the hub's Close", [] { ClientWindow::ifOpen()->CloseButton1_Action(); }, false},
