@@ -100,7 +100,7 @@ QString AttendanceWindow::studentName() const
 
 // ---- The list ----
 
-void AttendanceWindow::showRows(std::vector<LedgerStore::Row> rows, std::optional<qint64> keepSelected)
+void AttendanceWindow::showRows(std::vector<LedgerStore::Row> rows, const std::optional<LedgerStore::Row> &keepSelected)
 {
     m_rows->setRows(std::move(rows));
     const int kept = keepSelected ? m_rows->rowOf(*keepSelected) : -1;
@@ -115,7 +115,7 @@ bool AttendanceWindow::reloadRows()
         return false;
     }
     const int selected = listIndex();
-    showRows(std::move(*rows), selected >= 0 ? std::optional(m_rows->row(selected).rowKey) : std::nullopt);
+    showRows(std::move(*rows), selected >= 0 ? std::optional(m_rows->row(selected)) : std::nullopt);
     return true;
 }
 
@@ -257,16 +257,16 @@ void AttendanceWindow::DeleteEntryButton_Action()
         SelectionErrorDialog::open(CallerStudentDetails);
         return;
     }
-    // The dialog is handed the row id the entry was read by.
-    DeleteClientDialog::open(CallerStudentDetails, QString::number(m_rows->row(row).rowKey),
-                             &AttendanceWindow::removeEntry);
+    DeleteClientDialog::open(CallerStudentDetails, m_rows->row(row).refId, &AttendanceWindow::removeEntry);
 }
 
-void AttendanceWindow::removeEntry(const QString &rowKey)
+void AttendanceWindow::removeEntry(const QString &refId)
 {
+    // The dialog is modal, so the entry selected is still the one it asked
+    // about; that row goes, not every row numbered alike.
     AttendanceWindow *page = ifOpen();
-    const int row = page ? page->m_rows->rowOf(rowKey.toLongLong()) : -1;
-    if (row < 0)
+    const int row = page ? page->listIndex() : -1;
+    if (row < 0 || page->m_rows->row(row).refId != refId)
         return;
     // The list loses the row only once the file has lost it.
     if (!LedgerStore::remove(page->m_rows->row(row))) {

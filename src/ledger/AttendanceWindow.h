@@ -64,12 +64,12 @@ public:
     void PushButton5_Action();
 
 private:
-    // What the delete confirmation's "Yes" does with the row id the entry
-    // was read by.
-    static void removeEntry(const QString &rowKey);
-    // Shows the rows, leaving the entry read by that row id selected where it
-    // is still there, else the last row.
-    void showRows(std::vector<LedgerStore::Row> rows, std::optional<qint64> keepSelected);
+    // What the delete confirmation's "Yes" does with the selected entry,
+    // whose number it was handed.
+    static void removeEntry(const QString &refId);
+    // Shows the rows, leaving the entry that reads as that one selected where
+    // it is still there, else the last row.
+    void showRows(std::vector<LedgerStore::Row> rows, const std::optional<LedgerStore::Row> &keepSelected);
     void openEditor();
 
     std::unique_ptr<Ui::AttendanceWindowForm> m_ui;

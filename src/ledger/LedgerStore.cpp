@@ -15,19 +15,29 @@ namespace {
 
 namespace L = LedgerTable;
 
-// The name the rows' own row id is read under.
-const QString kRowKey = QStringLiteral("ledger_rowkey");
 // Through the index on ClientID; the student's few rows are then put in order.
-const QString kRowsOf = QStringLiteral("SELECT *, rowid AS %1 FROM AttendanceDB WHERE ClientID = ? "
-                                       "ORDER BY CAST(RefID AS INTEGER), rowid")
-                            .arg(kRowKey);
-// One row as it was read: its row id, its number and its student.
-const QString kTheRowRead = editableSelect(
-    QStringLiteral("* FROM AttendanceDB WHERE rowid = ? AND IFNULL(RefID, '') = ? AND IFNULL(ClientID, '') = ?"));
+const QString kRowsOf =
+    QStringLiteral("SELECT * FROM AttendanceDB WHERE ClientID = ? ORDER BY CAST(RefID AS INTEGER)");
+// The rows of a number and a student: one, unless another tool numbered two
+// of them alike.
+const QString kRowsNumbered = editableSelect(QStringLiteral("* FROM AttendanceDB WHERE RefID = ? AND ClientID = ?"));
 
-std::optional<RecordSet> theRowRead(const Row &shown)
+Row rowAt(const RecordSet &set)
 {
-    return Vlrdatabase5->select(kTheRowRead, {QString::number(shown.rowKey), shown.refId, shown.clientId});
+    return Row{set.field(L::RefID),     set.field(L::ClientID), set.field(L::Date),
+               set.field(L::Attndxtr1), set.field(L::Amount),   set.field(L::Method),
+               set.field(L::Show),      set.field(L::Attndxtr2), set.field(L::Comments)};
+}
+
+// The rows of the shown row's number and student, on the first that reads
+// as it does (at eof when none does); nothing when the select failed.
+std::optional<RecordSet> onTheRowShown(const Row &shown)
+{
+    auto set = Vlrdatabase5->select(kRowsNumbered, {shown.refId, shown.clientId});
+    if (set)
+        while (!set->eof() && !(rowAt(*set) == shown))
+            set->moveNext();
+    return set;
 }
 
 // The columns the entry form writes, with their values from a row; the
@@ -51,10 +61,7 @@ std::optional<std::vector<Row>> rowsOf(const QString &clientId)
     std::vector<Row> rows;
     rows.reserve(size_t(set->recordCount()));
     for (; !set->eof(); set->moveNext())
-        rows.push_back(Row{set->field(L::RefID), set->field(L::ClientID), set->field(L::Date),
-                           set->field(L::Attndxtr1), set->field(L::Amount), set->field(L::Method),
-                           set->field(L::Show), set->field(L::Attndxtr2), set->field(L::Comments),
-                           set->field(kRowKey).toLongLong()});
+        rows.push_back(rowAt(*set));
     return rows;
 }
 
@@ -120,7 +127,7 @@ Write update(const Row &shown, const Row &typed)
 {
     if (!Vlrdatabase5)
         return Write::Failed;
-    auto set = theRowRead(shown);
+    auto set = onTheRowShown(shown);
     if (!set)
         return Write::Failed;
     if (set->eof())
@@ -135,7 +142,7 @@ bool remove(const Row &shown)
 {
     if (!Vlrdatabase5)
         return false;
-    auto set = theRowRead(shown);
+    auto set = onTheRowShown(shown);
     if (!set)
         return false;
     return set->eof() || set->deleteRecord();

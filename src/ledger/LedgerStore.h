@@ -21,9 +21,10 @@ struct Row {
     QString show;
     QString invoice; // Attndxtr2: the paid invoice a copied payment came from
     QString comments;
-    // The row id the row was read by: with the number and the student it
-    // names this row alone, whatever numbers another tool left twice.
-    qint64 rowKey = 0;
+
+    // Rows are the same when every column is; a row is found again by all
+    // of them, whatever numbers another tool left twice.
+    bool operator==(const Row &) const = default;
 };
 
 // The student's rows in the order of their numbers (RefID as a number);
@@ -53,12 +54,13 @@ QString nextRefID();
 // empty); the number it got, or empty when it was refused.
 QString insert(const Row &row);
 
-// Writes the form's columns of `typed` back into the row `shown` was read
-// from (its row id, number and student); its number and its invoice number
-// stay as they are. NoRow when that row is no longer there.
+// Writes the form's columns of `typed` back into one row that reads as
+// `shown` (its number, its student and every other column), and no other;
+// its number and its invoice number stay as they are. NoRow when no row
+// reads so any longer.
 Write update(const Row &shown, const Row &typed);
 
-// Removes the row `shown` was read from, and no other; false when the
+// Removes one row that reads as `shown`, and no other; false when the
 // database refused. A row that is gone already counts as removed.
 bool remove(const Row &shown);
 
