@@ -80,7 +80,7 @@ void AttendanceWindow::Event_Open()
 
     auto rows = LedgerStore::rowsOf(m_clientId);
     if (rows)
-        showRows(std::move(*rows), QString());
+        showRows(std::move(*rows), std::nullopt);
     else
         say(QStringLiteral("The student's ledger could not be read from the database."));
 
@@ -100,10 +100,10 @@ QString AttendanceWindow::studentName() const
 
 // ---- The list ----
 
-void AttendanceWindow::showRows(std::vector<LedgerStore::Row> rows, const QString &keepSelected)
+void AttendanceWindow::showRows(std::vector<LedgerStore::Row> rows, const std::optional<LedgerStore::Row> &keepSelected)
 {
     m_rows->setRows(std::move(rows));
-    const int kept = keepSelected.isEmpty() ? -1 : m_rows->rowOf(keepSelected);
+    const int kept = keepSelected ? m_rows->rowOf(*keepSelected) : -1;
     setListIndex(kept >= 0 ? kept : listCount() - 1);
 }
 
@@ -115,7 +115,7 @@ bool AttendanceWindow::reloadRows()
         return false;
     }
     const int selected = listIndex();
-    showRows(std::move(*rows), selected >= 0 ? m_rows->row(selected).refId : QString());
+    showRows(std::move(*rows), selected >= 0 ? std::optional(m_rows->row(selected)) : std::nullopt);
     return true;
 }
 
@@ -141,11 +141,6 @@ int AttendanceWindow::listCount() const
     return m_rows->rowCount();
 }
 
-int AttendanceWindow::rowOf(const QString &refId) const
-{
-    return m_rows->rowOf(refId);
-}
-
 // ---- Totals and balance ----
 
 bool AttendanceWindow::PushButton3_Action()
@@ -154,17 +149,38 @@ bool AttendanceWindow::PushButton3_Action()
     // invoice pages since the page opened among them; the list shows them too.
     if (!reloadRows())
         return false;
-    qint64 credit = 0;
-    qint64 debit = 0;
-    for (int row = 0; row < listCount(); ++row) {
-        credit += money::cents(m_rows->row(row).credit);
-        debit += money::cents(m_rows->row(row).debit);
+    // Whole cents that never wrap: an amount too large to add up exactly, or
+    // a sum past what 64 bits hold, gives no totals rather than a wrong one.
+    money::Sum credit;
+    money::Sum debit;
+    money::Sum balance;
+    bool exact = true;
+    for (int row = 0; row < listCount() && exact; ++row) {
+        const auto paid = money::exactCents(m_rows->row(row).credit);
+        const auto owed = money::exactCents(m_rows->row(row).debit);
+        exact = paid && owed;
+        if (exact) {
+            credit.add(*paid);
+            debit.add(*owed);
+            balance.add(*paid).subtract(*owed);
+        }
     }
-    const qint64 balance = credit - debit;
-    m_ui->CreditTotfld->setText(money::totalText(credit));
-    m_ui->DebitTotfld->setText(money::totalText(debit));
-    m_ui->Balancefld->setText(money::plainText(balance));
-    m_ui->apointleftfld->setText(ledger::lessonsText(balance, m_ui->unitprice->text()));
+    exact = exact && !credit.overflowed() && !debit.overflowed() && !balance.overflowed();
+
+    if (exact) {
+        m_ui->CreditTotfld->setText(money::totalText(credit.cents()));
+        m_ui->DebitTotfld->setText(money::totalText(debit.cents()));
+        m_ui->Balancefld->setText(money::plainText(balance.cents()));
+        const auto counted = ledger::countedLessons(balance.cents(), m_ui->unitprice->text());
+        if (!counted)
+            say(QStringLiteral("The lessons left are too many to count at this lesson price, so they were not "
+                               "worked out."));
+        m_ui->apointleftfld->setText(counted.value_or(QString()));
+    } else {
+        for (QLineEdit *figure : {m_ui->CreditTotfld, m_ui->DebitTotfld, m_ui->Balancefld, m_ui->apointleftfld})
+            figure->clear();
+        say(QStringLiteral("The ledger holds amounts too large to add up exactly, so no balance was worked out."));
+    }
     m_rows->setBalance(listIndex(), m_ui->Balancefld->text());
 
     const LedgerStore::Figures figures{m_ui->Balancefld->text(), m_ui->apointleftfld->text(),
@@ -178,27 +194,31 @@ bool AttendanceWindow::PushButton3_Action()
     return true;
 }
 
+bool AttendanceWindow::mayLeave()
+{
+    // However the page goes (its "Close", another page's button, the window
+    // system, the quit), the lesson price typed and the figures of the rows
+    // stored now are kept first. A figure that could not be kept keeps the
+    // page open with what it shows; on a file that can never be changed the
+    // page has said so and goes.
+    if (!Vlrdatabase5)
+        return true;
+    return PushButton3_Action() || Vlrdatabase5->isReadOnly();
+}
+
 void AttendanceWindow::CloseButton2_Action()
 {
-    // A figure that could not be kept keeps the page open, with what was
-    // typed; on a file that can never be changed the page still closes.
-    if (!PushButton3_Action() && !(Vlrdatabase5 && Vlrdatabase5->isReadOnly()))
-        return;
-    m_figuresKept = true;
-    ShownStudent &hub = shownStudent();
-    hub.present();
     close();
-    hub.refresh();
 }
 
 void AttendanceWindow::Event_Close()
 {
-    // However the page closes (another page's button, the quit), the lesson
-    // price typed and the figures of the rows stored now are kept.
-    if (!m_figuresKept && Vlrdatabase5)
-        PushButton3_Action();
-    if (ShownStudent *hub = shownStudentIfOpen())
+    // The Student Details page hid behind the ledger; it comes back however
+    // the ledger closes.
+    if (ShownStudent *hub = shownStudentIfOpen()) {
+        hub->present();
         hub->refresh();
+    }
 }
 
 // ---- Moving the selection ----
@@ -242,16 +262,20 @@ void AttendanceWindow::DeleteEntryButton_Action()
 
 void AttendanceWindow::removeEntry(const QString &refId)
 {
+    // The dialog is modal, so the entry selected is still the one it asked
+    // about; that row goes, not every row numbered alike.
+    AttendanceWindow *page = ifOpen();
+    const int row = page ? page->listIndex() : -1;
+    if (row < 0 || page->m_rows->row(row).refId != refId)
+        return;
     // The list loses the row only once the file has lost it.
-    if (!LedgerStore::remove(refId)) {
+    if (!LedgerStore::remove(page->m_rows->row(row))) {
         say(QStringLiteral("The entry could not be deleted from the database, so it was kept."));
         return;
     }
     Vlrdatabase5->commit();
-    if (AttendanceWindow *page = ifOpen()) {
-        page->m_rows->removeRows(page->rowOf(refId), 1);
-        page->m_ui->DetailsListBox->viewport()->update();
-    }
+    page->m_rows->removeRows(row, 1);
+    page->m_ui->DetailsListBox->viewport()->update();
 }
 
 void AttendanceWindow::NewEntryButton11_Action()

@@ -9,6 +9,7 @@
 #include "platform/Window.h"
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class AttendanceWindowForm;
@@ -26,6 +27,7 @@ public:
 
     void Event_Open() override;
     void Event_Close() override;
+    bool mayLeave() override;
     bool Event_MouseDown(int x, int y) override;
 
     // The student the page was opened for, and the name it shows.
@@ -40,13 +42,14 @@ public:
     int listIndex() const;
     void setListIndex(int row);
     int listCount() const;
-    // The row the entry with that number stands on; -1 when none.
-    int rowOf(const QString &refId) const;
 
     // Works the figures out from the student's stored rows and the typed
     // price, shows them, writes the balance into the selected row and keeps
-    // the three figures in the student's row. False (after saying so) when
-    // they could not be read or kept.
+    // the three figures in the student's row. Amounts too large to add up
+    // exactly give no totals, balance or lessons left (it says so), and
+    // lessons too many to count give none; the price is kept all the same.
+    // False (after saying so) when the rows could not be read or the figures
+    // not kept.
     bool PushButton3_Action();
     void CloseButton2_Action();
 
@@ -61,18 +64,17 @@ public:
     void PushButton5_Action();
 
 private:
-    // What the delete confirmation's "Yes" does with the entry's number.
+    // What the delete confirmation's "Yes" does with the selected entry,
+    // whose number it was handed.
     static void removeEntry(const QString &refId);
-    // Shows the rows, leaving the entry with that number selected where it is
-    // still there, else the last row.
-    void showRows(std::vector<LedgerStore::Row> rows, const QString &keepSelected);
+    // Shows the rows, leaving the entry that reads as that one selected where
+    // it is still there, else the last row.
+    void showRows(std::vector<LedgerStore::Row> rows, const std::optional<LedgerStore::Row> &keepSelected);
     void openEditor();
 
     std::unique_ptr<Ui::AttendanceWindowForm> m_ui;
     LedgerListModel *m_rows = nullptr; // owned by the list
     QString m_clientId;
-    // The figures are kept already: the page is closing by its own "Close".
-    bool m_figuresKept = false;
 };
 
 } // namespace velmora

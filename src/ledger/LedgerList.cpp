@@ -57,15 +57,23 @@ void LedgerListModel::setRows(std::vector<LedgerStore::Row> rows)
     m_rows.clear();
     m_rows.reserve(rows.size());
     for (LedgerStore::Row &row : rows)
-        m_rows.push_back(Shown{std::move(row), QString()});
+        m_rows.push_back(Shown{std::move(row), QString(), m_rows.size()});
     order();
     endResetModel();
 }
 
-int LedgerListModel::rowOf(const QString &refId) const
+int LedgerListModel::rowOf(const LedgerStore::Row &row) const
 {
     for (size_t i = 0; i < m_rows.size(); ++i)
-        if (m_rows[i].row.refId == refId)
+        if (m_rows[i].row == row)
+            return int(i);
+    return -1;
+}
+
+int LedgerListModel::rowRead(size_t read) const
+{
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i].read == read)
             return int(i);
     return -1;
 }
@@ -139,14 +147,14 @@ void LedgerListModel::sort(int column, Qt::SortOrder order)
     m_sortOrder = order;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
-    std::vector<QString> refIds;
+    std::vector<size_t> places;
     for (const QModelIndex &index : before)
-        refIds.push_back(m_rows[size_t(index.row())].row.refId);
+        places.push_back(m_rows[size_t(index.row())].read);
     this->order();
     // The selection follows its entry to the place it now stands in.
     QModelIndexList after;
     for (qsizetype i = 0; i < before.size(); ++i)
-        after << this->index(rowOf(refIds[size_t(i)]), before[i].column());
+        after << this->index(rowRead(places[size_t(i)]), before[i].column());
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

@@ -38,8 +38,8 @@ public:
     // sorted by (or as given when the user has not sorted).
     void setRows(std::vector<LedgerStore::Row> rows);
     const LedgerStore::Row &row(int index) const { return m_rows[size_t(index)].row; }
-    // The row of the entry with that number; -1 when none.
-    int rowOf(const QString &refId) const;
+    // The first row that reads as that one, in every column; -1 when none.
+    int rowOf(const LedgerStore::Row &row) const;
     void setBalance(int index, const QString &text);
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -66,7 +66,10 @@ private:
     struct Shown {
         LedgerStore::Row row;
         QString balance;
+        // Its place in the read, which tells rows that read alike apart.
+        size_t read = 0;
     };
+    int rowRead(size_t read) const;
     void order();
 
     std::vector<Shown> m_rows;

@@ -9,13 +9,23 @@
 
 namespace velmora::ledger {
 
+std::optional<QString> countedLessons(qint64 balanceCents, const QString &price)
+{
+    // A price in whole cents divides exactly; one too large for that is
+    // still a price, and leaves only a small count.
+    const auto exact = money::exactCents(price);
+    const double priceCents = exact ? double(*exact) : money::amount(price) * 100.0;
+    if (priceCents == 0 || !std::isfinite(priceCents))
+        return QString(); // no price: no count of lessons, rather than infinity
+    const auto hundredths = money::exactToCents(double(balanceCents) / priceCents);
+    if (!hundredths)
+        return std::nullopt;
+    return money::plainText(*hundredths);
+}
+
 QString lessonsText(qint64 balanceCents, const QString &price)
 {
-    const qint64 priceCents = money::cents(price);
-    if (priceCents == 0)
-        return QString(); // no price: no count of lessons, rather than infinity
-    const double lessons = double(balanceCents) / double(priceCents);
-    return money::plainText(std::llround(lessons * 100.0));
+    return countedLessons(balanceCents, price).value_or(QString());
 }
 
 std::optional<QString> storedAmount(const QString &typed)
@@ -23,8 +33,8 @@ std::optional<QString> storedAmount(const QString &typed)
     // Digits, in groups of three where commas are typed, with a fraction.
     static const QRegularExpression number(
         QStringLiteral(R"(^-?\$?(\d{1,3}(,\d{3})+|\d+)?(\.\d+)?$)"));
+    // A blank inside is refused by the pattern, as a misplaced comma is.
     QString text = typed.trimmed();
-    text.remove(QLatin1Char(' '));
     if (text.isEmpty())
         return QString();
     const QRegularExpressionMatch match = number.match(text);
@@ -33,6 +43,11 @@ std::optional<QString> storedAmount(const QString &typed)
     text.remove(QLatin1Char('$'));
     text.remove(QLatin1Char(','));
     return text;
+}
+
+bool summable(const QString &kept)
+{
+    return money::exactCents(kept).has_value();
 }
 
 } // namespace velmora::ledger

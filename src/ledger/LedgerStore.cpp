@@ -18,8 +18,27 @@ namespace L = LedgerTable;
 // Through the index on ClientID; the student's few rows are then put in order.
 const QString kRowsOf =
     QStringLiteral("SELECT * FROM AttendanceDB WHERE ClientID = ? ORDER BY CAST(RefID AS INTEGER)");
-const QString kOneForEdit = editableSelect(QStringLiteral("* FROM AttendanceDB WHERE RefID = ?"));
-const QString kRemove = QStringLiteral("DELETE FROM AttendanceDB WHERE RefID = ?");
+// The rows of a number and a student: one, unless another tool numbered two
+// of them alike.
+const QString kRowsNumbered = editableSelect(QStringLiteral("* FROM AttendanceDB WHERE RefID = ? AND ClientID = ?"));
+
+Row rowAt(const RecordSet &set)
+{
+    return Row{set.field(L::RefID),     set.field(L::ClientID), set.field(L::Date),
+               set.field(L::Attndxtr1), set.field(L::Amount),   set.field(L::Method),
+               set.field(L::Show),      set.field(L::Attndxtr2), set.field(L::Comments)};
+}
+
+// The rows of the shown row's number and student, on the first that reads
+// as it does (at eof when none does); nothing when the select failed.
+std::optional<RecordSet> onTheRowShown(const Row &shown)
+{
+    auto set = Vlrdatabase5->select(kRowsNumbered, {shown.refId, shown.clientId});
+    if (set)
+        while (!set->eof() && !(rowAt(*set) == shown))
+            set->moveNext();
+    return set;
+}
 
 // The columns the entry form writes, with their values from a row; the
 // invoice number is never among them.
@@ -42,9 +61,7 @@ std::optional<std::vector<Row>> rowsOf(const QString &clientId)
     std::vector<Row> rows;
     rows.reserve(size_t(set->recordCount()));
     for (; !set->eof(); set->moveNext())
-        rows.push_back(Row{set->field(L::RefID), set->field(L::ClientID), set->field(L::Date),
-                           set->field(L::Attndxtr1), set->field(L::Amount), set->field(L::Method),
-                           set->field(L::Show), set->field(L::Attndxtr2), set->field(L::Comments)});
+        rows.push_back(rowAt(*set));
     return rows;
 }
 
@@ -106,24 +123,29 @@ QString insert(const Row &row)
     return Vlrdatabase5->insertRecord(L::Table, record) ? number : QString();
 }
 
-Write update(const QString &refId, const Row &row)
+Write update(const Row &shown, const Row &typed)
 {
     if (!Vlrdatabase5)
         return Write::Failed;
-    auto set = Vlrdatabase5->select(kOneForEdit, {refId});
+    auto set = onTheRowShown(shown);
     if (!set)
         return Write::Failed;
     if (set->eof())
         return Write::NoRow;
     set->edit();
-    for (const auto &[column, value] : formColumns(row))
+    for (const auto &[column, value] : formColumns(typed))
         set->setField(column, value);
     return set->update() ? Write::Written : Write::Failed;
 }
 
-bool remove(const QString &refId)
+bool remove(const Row &shown)
 {
-    return Vlrdatabase5 && Vlrdatabase5->execute(kRemove, {refId});
+    if (!Vlrdatabase5)
+        return false;
+    auto set = onTheRowShown(shown);
+    if (!set)
+        return false;
+    return set->eof() || set->deleteRecord();
 }
 
 } // namespace velmora::LedgerStore

@@ -21,6 +21,10 @@ struct Row {
     QString show;
     QString invoice; // Attndxtr2: the paid invoice a copied payment came from
     QString comments;
+
+    // Rows are the same when every column is; a row is found again by all
+    // of them, whatever numbers another tool left twice.
+    bool operator==(const Row &) const = default;
 };
 
 // The student's rows in the order of their numbers (RefID as a number);
@@ -50,11 +54,14 @@ QString nextRefID();
 // empty); the number it got, or empty when it was refused.
 QString insert(const Row &row);
 
-// Writes the form's columns back into the row with that number; its number
-// and its invoice number stay as they are.
-Write update(const QString &refId, const Row &row);
+// Writes the form's columns of `typed` back into one row that reads as
+// `shown` (its number, its student and every other column), and no other;
+// its number and its invoice number stay as they are. NoRow when no row
+// reads so any longer.
+Write update(const Row &shown, const Row &typed);
 
-// Removes the row with that number; false when the database refused.
-bool remove(const QString &refId);
+// Removes one row that reads as `shown`, and no other; false when the
+// database refused. A row that is gone already counts as removed.
+bool remove(const Row &shown);
 
 } // namespace velmora::LedgerStore

@@ -2,6 +2,7 @@
 
 #include "common/Application.h"
 #include "common/DateText.h"
+#include "common/Money.h"
 #include "ledger/AttendanceWindow.h"
 #include "ledger/LedgerMoney.h"
 #include "platform/Clock.h"
@@ -73,7 +74,7 @@ NewAttendanceWindow *NewAttendanceWindow::openEdit(const LedgerStore::Row &row)
     ui.ShowField->setText(row.show);
     ui.RefIDfld->setText(row.refId);
     ui.CommentsField->setPlainText(row.comments);
-    form->m_refId = row.refId;
+    form->m_shown = row;
     form->showInFront();
     return form;
 }
@@ -124,6 +125,12 @@ bool NewAttendanceWindow::takeAmount(QLineEdit *field, const QString &name)
         field->setFocus();
         return false;
     }
+    if (!ledger::summable(*amount)) {
+        Dialogs::current().message("The " + name + " is more than the ledger can add up exactly; it must be at "
+                                   "most " + money::totalText(money::kMostCents) + ".");
+        field->setFocus();
+        return false;
+    }
     field->setText(*amount);
     return true;
 }
@@ -160,7 +167,7 @@ void NewAttendanceWindow::EnterRecordButton_Action()
             return;
         }
     } else if (editing) {
-        switch (LedgerStore::update(m_refId, typedRow())) {
+        switch (LedgerStore::update(m_shown, typedRow())) {
         case LedgerStore::Write::Written:
             break;
         case LedgerStore::Write::NoRow:

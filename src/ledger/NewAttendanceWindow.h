@@ -48,13 +48,14 @@ private:
     // The form's fields as a row of the student the form was opened for.
     LedgerStore::Row typedRow() const;
     // The typed amount as the ledger keeps it, in the field; false (after
-    // saying so) when it is no number.
+    // saying so) when it is no number or too large to add up exactly.
     bool takeAmount(QLineEdit *field, const QString &name);
 
     std::unique_ptr<Ui::NewAttendanceWindowForm> m_ui;
     QString m_clientId;
-    // The entry an edit writes back to, whatever the ledger page selects.
-    QString m_refId;
+    // The entry an edit writes back to, as it was read, whatever the ledger
+    // page selects since.
+    LedgerStore::Row m_shown;
 };
 
 } // namespace velmora

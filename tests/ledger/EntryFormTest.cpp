@@ -106,18 +106,44 @@ TEST_F(EntryFormTest, ASavedEntryLeavesTheShownFiguresUntilTheyAreRecalculated)
     EXPECT_EQ(selectedRow(), 1);
 }
 
-// A typed amount and what the ledger keeps of it; no kept value: refused.
+const char kNotANumber[] = "The credit must be a number, such as 40 or 12.50.";
+const char kTooLarge[] =
+    "The credit is more than the ledger can add up exactly; it must be at most $1,000,000,000,000.00.";
+
+// A typed amount and what the ledger keeps of it; no kept value: refused
+// with that message.
 struct AmountCase {
     const char *typed;
     std::optional<const char *> kept;
+    const char *refusal = kNotANumber;
 };
 
 TEST_F(EntryFormTest, AmountsMustBeNumbersAndAreKeptAsPlainNumbers)
 {
     const AmountCase cases[] = {
-        {"40", "40"},     {"$25", "25"},       {"1,200", "1200"},    {"$1,200.50", "1200.50"},
-        {"12.5", "12.5"}, {"", ""},            {" 7 ", "7"},         {"4O", std::nullopt},
-        {"forty", std::nullopt}, {"12,50", std::nullopt}, {"1.2.3", std::nullopt}, {"$", ""},
+        {"40", "40"},
+        {"$25", "25"},
+        {"1,200", "1200"},
+        {"$1,200.50", "1200.50"},
+        {"12.5", "12.5"},
+        {"", ""},
+        {" 7 ", "7"},
+        {"  12.50  ", "12.50"},
+        {"4O", std::nullopt},
+        {"forty", std::nullopt},
+        {"12,50", std::nullopt},
+        {"12 50", std::nullopt},
+        {"1 200.50", std::nullopt},
+        {"$ 12", "12"}, // the "$" goes first, the blank is then at the start
+        {"1.2.3", std::nullopt},
+        {"$", ""},
+        // The most the ledger adds up exactly, and just past it either way.
+        {"1000000000000", "1000000000000"},
+        {"-1,000,000,000,000.00", "-1000000000000.00"},
+        {"1000000000000.01", std::nullopt, kTooLarge},
+        {"-1000000000000.01", std::nullopt, kTooLarge},
+        {"9999999999999", std::nullopt, kTooLarge},
+        {"99999999999999999999", std::nullopt, kTooLarge},
     };
     openHub();
     openLedger();
@@ -132,7 +158,7 @@ TEST_F(EntryFormTest, AmountsMustBeNumbersAndAreKeptAsPlainNumbers)
             EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
             EXPECT_EQ(file().value("SELECT Amount FROM AttendanceDB"), *c.kept);
         } else {
-            EXPECT_EQ(dialogs.messages, QStringList({"The credit must be a number, such as 40 or 12.50."}));
+            EXPECT_EQ(dialogs.messages, QStringList({c.refusal}));
             EXPECT_EQ(file().value("SELECT count(*) FROM AttendanceDB"), "0");
             ASSERT_NE(NewAttendanceWindow::ifOpen(), nullptr);
             EXPECT_EQ(onForm<QLineEdit>("AmountPaidField")->text(), QString(c.typed).remove('$'));
@@ -369,6 +395,40 @@ TEST_F(EntryFormTest, AnEntryTheFileWillNotLetGoStaysInTheList)
     EXPECT_EQ(column(8), QStringList({"1"}));
     EXPECT_EQ(file().value("SELECT count(*) FROM AttendanceDB"), "1");
     file().exec("DROP TRIGGER keep;");
+}
+
+// Numbers another tool left twice: Ann has an entry 7, and so has Max, twice.
+// Each edit and delete reaches the entry the list shows, and no other.
+TEST_F(EntryFormTest, AnEntryWhoseNumberIsTakenTwiceIsEditedAndDeletedAlone)
+{
+    addEntry("7", "500", "40", "");
+    addEntry("7", "501", "5", "");
+    addEntry("7", "501", "9", "");
+    const auto everyEntry = [this] {
+        return file().rows("SELECT RefID, ClientID, Amount, Method FROM AttendanceDB ORDER BY rowid");
+    };
+    openHub();
+    ASSERT_TRUE(shownStudent().showStudent("501"));
+    openLedger();
+    ASSERT_EQ(column(3), QStringList({"5", "9"}));
+
+    selectRow(1);
+    pressForForm("ViewRecord11");
+    fill("2-Jan-2010", "12", "", "Cheque");
+    enter();
+    EXPECT_EQ(everyEntry(), std::vector<QStringList>({{"7", "500", "40", "Cash"},
+                                                      {"7", "501", "5", "Cash"},
+                                                      {"7", "501", "12", "Cheque"}}));
+    EXPECT_EQ(column(3), QStringList({"5", "12"}));
+    EXPECT_EQ(selectedRow(), 1);
+
+    activate(AttendanceWindow::ifOpen());
+    selectRow(0);
+    press(onLedger<QPushButton>("DeleteEntryButton"));
+    press(control<QPushButton>(DeleteClientDialog::ifOpen(), "YesButton"));
+    EXPECT_EQ(everyEntry(), std::vector<QStringList>({{"7", "500", "40", "Cash"}, {"7", "501", "12", "Cheque"}}));
+    EXPECT_EQ(column(3), QStringList({"12"}));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
 }
 
 TEST_F(EntryFormTest, DeleteWithoutASelectionShowsTheNoticeOnly)

@@ -3,13 +3,15 @@
 // keeps in the student's row however it closes.
 #include "LedgerFixture.h"
 
+#include "invoices/InvoiceWindow.h"
 #include "platform/MenuBar.h"
 #include "students/BillingDetails.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QApplication>
+#include <QDrag>
 #include <QMimeData>
-
-#include <memory>
 
 #include <QHeaderView>
 
@@ -110,6 +112,7 @@ const TotalsCase kTotals[] = {
     {"a price of 0", {{"50", "10"}}, "0", "$50.00", "$10.00", "40", ""},
     {"a price that is no number", {{"50", "10"}}, "free", "$50.00", "$10.00", "40", ""},
     {"no price and no rows", {}, "", "$.00", "$.00", "0", ""},
+    {"a stored blank inside reads as before", {{"12 50", ""}}, "1250", "$1,250.00", "$.00", "1250", "1"},
 };
 
 TEST_F(LedgerPageTest, RecalculateShowsAndKeepsTheFigures)
@@ -137,6 +140,63 @@ TEST_F(LedgerPageTest, RecalculateShowsAndKeepsTheFigures)
         EXPECT_EQ(figures("501"), QStringList({"", "", ""}));
         EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
         page->close();
+        settle();
+    }
+}
+
+const char kNoBalance[] = "The ledger holds amounts too large to add up exactly, so no balance was worked out.";
+const char kTooManyLessons[] =
+    "The lessons left are too many to count at this lesson price, so they were not worked out.";
+
+// Amounts another tool left: one credit on that many rows, the typed price,
+// then the credit total, balance and lessons left shown and kept, and the
+// message (none where nullptr). Nothing wraps, nothing is taken as 0.
+struct LargeCase {
+    const char *name;
+    const char *credit;
+    int rows;
+    const char *price;
+    const char *creditTotal, *balance, *lessons;
+    const char *message;
+};
+
+const LargeCase kLarge[] = {
+    {"amounts past the most", "9999999999999", 100, "0.01", "", "", "", kNoBalance},
+    {"one amount just past the most", "1000000000000.01", 1, "30", "", "", "", kNoBalance},
+    {"a negative amount just past the most", "-1000000000000.01", 1, "30", "", "", "", kNoBalance},
+    {"a sum past what 64 bits hold", "1000000000000", 92234, "30", "", "", "", kNoBalance},
+    {"the most, a thousand times", "1000000000000", 1000, "0.01", "$1,000,000,000,000,000.00", "1000000000000000",
+     "", kTooManyLessons},
+    {"the most lessons counted", "10000000000", 1, "0.01", "$10,000,000,000.00", "10000000000", "1000000000000",
+     nullptr},
+    {"a hundredth of a lesson more", "10000000000.01", 1, "0.01", "$10,000,000,000.01", "10000000000.01", "",
+     kTooManyLessons},
+    {"a price past the most", "30", 1, "100000000000000000000", "$30.00", "30", "0", nullptr},
+};
+
+TEST_F(LedgerPageTest, AmountsTooLargeToAddUpExactlyAreSaidSoAndNeverWrap)
+{
+    openDatabase();
+    for (const LargeCase &c : kLarge) {
+        SCOPED_TRACE(c.name);
+        dialogs.messages.clear();
+        file().exec(QStringLiteral("DELETE FROM AttendanceDB; UPDATE ClientDB SET Clinxtr1 = '7', Clinxtr2 = '7', "
+                                   "Clinxt3 = NULL; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                   "WHERE i < %1) INSERT INTO AttendanceDB (RefID, ClientID, Date, Amount, "
+                                   "Attndxtr1) SELECT i, '500', '1-Jan-2010', '%2', '' FROM n;")
+                        .arg(c.rows)
+                        .arg(c.credit));
+        reopenHub();
+        openLedger();
+        typeOver(onLedger<QLineEdit>("unitprice"), c.price);
+        press(onLedger<QPushButton>("PushButton3"));
+
+        EXPECT_EQ(field("CreditTotfld"), c.creditTotal);
+        EXPECT_EQ(field("Balancefld"), c.balance);
+        EXPECT_EQ(field("apointleftfld"), c.lessons);
+        EXPECT_EQ(figures("500"), QStringList({c.balance, c.lessons, c.price}));
+        EXPECT_EQ(dialogs.messages, c.message ? QStringList({c.message}) : QStringList());
+        AttendanceWindow::ifOpen()->close();
         settle();
     }
 }
@@ -224,65 +284,108 @@ TEST_F(LedgerPageTest, TheButtonForAnotherStudentOpensThatStudentsLedger)
     (void)first;
 }
 
-TEST_F(LedgerPageTest, CloseKeepsTheFiguresAndShowsTheHub)
-{
-    addEntry("1", "500", "60", "");
-    openHub();
-    openLedger();
-    typeOver(onLedger<QLineEdit>("unitprice"), "30");
-    press(onLedger<QPushButton>("CloseButton2"));
-    EXPECT_EQ(AttendanceWindow::ifOpen(), nullptr);
-    EXPECT_TRUE(ClientWindow::ifOpen()->isVisible());
-    EXPECT_EQ(figures("500"), QStringList({"60", "2", "30"}));
-}
-
-// Every other way the page closes keeps the typed price as its Close does.
+// Every way the ledger page goes: its own Close, the pages that close it with
+// theirs, the window system and the quit. Whether Student Details stays open.
 struct ClosingCase {
     const char *name;
     std::function<void()> close;
+    bool hubStays;
 };
 
-TEST_F(LedgerPageTest, EveryWayThePageClosesKeepsTheTypedPrice)
+// The window system's close (its close box, Alt+F4) reaches the window as a
+// close event on its platform window.
+void closeFromTheWindowSystem(QWidget *window)
 {
-    const ClosingCase cases[] = {
-        {"the hub's Close", [] { ClientWindow::ifOpen()->CloseButton1_Action(); }},
-        {"the billing page's Save and Close",
-         [] {
-             ClientWindow::ifOpen()->showInFront();
-             ClientWindow::ifOpen()->ClntBillbtt_Action();
-             BillingDetails::ifOpen()->CloseButton1_Action();
-         }},
-        {"the quit", [] { closeAllWindows(); }},
-    };
+    ASSERT_NE(window->windowHandle(), nullptr);
+    QCloseEvent request;
+    QCoreApplication::sendEvent(window->windowHandle(), &request);
+}
+
+const ClosingCase kClosings[] = {
+    {"its own Close",
+     [] { QTest::mouseClick(control<QPushButton>(AttendanceWindow::ifOpen(), "CloseButton2"), Qt::LeftButton); },
+     true},
+    {"the window system's close", [] { closeFromTheWindowSystem(AttendanceWindow::ifOpen()); }, true},
+    {"the hub's Close", [] { ClientWindow::ifOpen()->CloseButton1_Action(); }, false},
+    {"the billing page's Save and Close",
+     [] {
+         ClientWindow::ifOpen()->showInFront();
+         ClientWindow::ifOpen()->ClntBillbtt_Action();
+         QTest::mouseClick(control<QPushButton>(BillingDetails::ifOpen(), "CloseButton1"), Qt::LeftButton);
+     },
+     true},
+    {"the invoice list's Close",
+     [] {
+         openInvoiceList();
+         QTest::mouseClick(control<QPushButton>(InvoiceWindow::ifOpen(), "CloseButton5"), Qt::LeftButton);
+     },
+     true},
+    {"the quit", [] { App()._Filequit_Action(); }, false},
+};
+
+TEST_F(LedgerPageTest, EveryWayThePageClosesKeepsTheTypedPriceAndShowsTheHubAgain)
+{
     addEntry("1", "500", "60", "");
     openDatabase();
-    for (const ClosingCase &c : cases) {
+    for (const ClosingCase &c : kClosings) {
         SCOPED_TRACE(c.name);
         file().exec("UPDATE ClientDB SET Clinxtr1 = NULL, Clinxtr2 = NULL, Clinxt3 = NULL;");
+        dialogs.quits = 0;
         reopenHub();
         openLedger();
+        ASSERT_FALSE(ClientWindow::ifOpen()->isVisible());
         typeOver(onLedger<QLineEdit>("unitprice"), "20");
         c.close();
         settle();
         EXPECT_EQ(AttendanceWindow::ifOpen(), nullptr);
         EXPECT_EQ(figures("500"), QStringList({"60", "3", "20"}));
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+        if (c.hubStays) {
+            ASSERT_NE(ClientWindow::ifOpen(), nullptr);
+            EXPECT_TRUE(ClientWindow::ifOpen()->isVisible());
+        }
+        EXPECT_EQ(dialogs.quits, std::string(c.name) == "the quit" ? 1 : 0);
+        if (auto *list = InvoiceWindow::ifOpen())
+            list->close();
+        settle();
     }
 }
 
-TEST_F(LedgerPageTest, AFigureThatCannotBeKeptKeepsThePageOpen)
+TEST_F(LedgerPageTest, AFigureThatCannotBeKeptKeepsThePageOpenHoweverItIsClosed)
 {
     addEntry("1", "500", "60", "");
-    openHub();
-    openLedger();
-    typeOver(onLedger<QLineEdit>("unitprice"), "30");
-    file().exec("CREATE TRIGGER refuse BEFORE UPDATE ON ClientDB BEGIN SELECT RAISE(ABORT, 'no'); END;");
-    press(onLedger<QPushButton>("CloseButton2"));
-    EXPECT_NE(AttendanceWindow::ifOpen(), nullptr);
-    EXPECT_EQ(field("unitprice"), "30");
-    ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(dialogs.messages[0], "The balance could not be saved to the database; the page keeps the figures.");
-    EXPECT_EQ(figures("500"), QStringList({"", "", ""}));
-    file().exec("DROP TRIGGER refuse;");
+    openDatabase();
+    for (const ClosingCase &c : kClosings) {
+        SCOPED_TRACE(c.name);
+        dialogs.messages.clear();
+        dialogs.quits = 0;
+        reopenHub();
+        openLedger();
+        typeOver(onLedger<QLineEdit>("unitprice"), "30");
+        file().exec("CREATE TRIGGER refuse BEFORE UPDATE OF Clinxtr1, Clinxtr2, Clinxt3 ON ClientDB "
+                    "BEGIN SELECT RAISE(ABORT, 'no'); END;");
+        c.close();
+        settle();
+        // The page stays with what it shows, and says once what it says is true.
+        ASSERT_NE(AttendanceWindow::ifOpen(), nullptr);
+        EXPECT_EQ(field("unitprice"), "30");
+        EXPECT_EQ(field("Balancefld"), "60");
+        EXPECT_EQ(dialogs.messages,
+                  QStringList({"The balance could not be saved to the database; the page keeps the figures."}));
+        EXPECT_EQ(figures("500"), QStringList({"", "", ""}));
+        EXPECT_EQ(dialogs.quits, 0);
+
+        // Once the cause is gone the figures go with the page.
+        file().exec("DROP TRIGGER refuse;");
+        AttendanceWindow::ifOpen()->close();
+        settle();
+        EXPECT_EQ(AttendanceWindow::ifOpen(), nullptr);
+        EXPECT_EQ(figures("500"), QStringList({"60", "2", "30"}));
+        file().exec("UPDATE ClientDB SET Clinxtr1 = NULL, Clinxtr2 = NULL, Clinxt3 = NULL;");
+        if (auto *list = InvoiceWindow::ifOpen())
+            list->close();
+        settle();
+    }
 }
 
 TEST_F(LedgerPageTest, OnAFileThatCannotBeChangedClosingSaysSoAndCloses)
@@ -350,26 +453,38 @@ TEST_F(LedgerPageTest, SortingByAHeadingKeepsTheTotalsAndTheSelectedEntry)
     EXPECT_EQ(column(4), QStringList({"", "", "10"}));
 }
 
-TEST_F(LedgerPageTest, ARowDraggedElsewhereStaysThereAndNothingIsWritten)
+// A row dragged in the list with the mouse: the list starts a drag of that
+// row, and whatever becomes of it nothing reaches the file and no entry
+// leaves the list.
+TEST_F(LedgerPageTest, ARowDraggedInTheListWritesNothing)
 {
     addEntry("1", "500", "5", "");
     addEntry("2", "500", "7", "");
     addEntry("3", "500", "", "2");
     openHub();
     openLedger();
-    QAbstractItemModel *rows = ledgerList()->model();
-    const auto before = file().rows("SELECT * FROM AttendanceDB ORDER BY rowid");
-    // What the list does with a drop of the first row below the last: the
-    // row goes in at the drop and leaves the place it was dragged from.
-    std::unique_ptr<QMimeData> dragged(rows->mimeData({rows->index(0, 0)}));
-    ASSERT_TRUE(dragged);
-    ASSERT_TRUE(rows->dropMimeData(dragged.get(), Qt::MoveAction, 3, 0, {}));
-    ASSERT_TRUE(rows->removeRows(0, 1));
-    EXPECT_EQ(column(8), QStringList({"2", "3", "1"}));
-    EXPECT_EQ(column(3), QStringList({"7", "", "5"}));
-    EXPECT_EQ(file().rows("SELECT * FROM AttendanceDB ORDER BY rowid"), before);
-    EXPECT_TRUE(ledgerList()->dragEnabled());
-    EXPECT_EQ(ledgerList()->dragDropMode(), QAbstractItemView::InternalMove);
+    const auto before = file().rows("SELECT rowid, * FROM AttendanceDB ORDER BY rowid");
+    QTableView *list = ledgerList();
+    QWidget *area = list->viewport();
+    const QPoint from = list->visualRect(list->model()->index(0, 1)).center();
+    const QPoint below(from.x(), list->visualRect(list->model()->index(2, 1)).bottom() + 20);
+
+    QTest::mousePress(area, Qt::LeftButton, {}, from);
+    QTest::mouseMove(area, from + QPoint(0, QApplication::startDragDistance() + 1));
+    QTest::mouseMove(area, below);
+    // The drag the list started, not yet cleared away.
+    const QDrag *drag = list->findChild<QDrag *>();
+    ASSERT_NE(drag, nullptr);
+    ASSERT_NE(drag->mimeData(), nullptr);
+    EXPECT_FALSE(drag->mimeData()->formats().isEmpty());
+    QTest::mouseRelease(area, Qt::LeftButton, {}, below);
+    settle();
+
+    EXPECT_EQ(file().rows("SELECT rowid, * FROM AttendanceDB ORDER BY rowid"), before);
+    QStringList shown = column(8);
+    shown.sort();
+    EXPECT_EQ(shown, QStringList({"1", "2", "3"}));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
 }
 
 TEST_F(LedgerPageTest, TheHelpAreaOpensTheLedgersHelpInsideItsEdgeOnly)
