@@ -307,10 +307,7 @@ TEST_F(InvoiceListTest, ALedgerThatCannotGoKeepsTheListOpenWithIt)
     activate(InvoiceWindow::ifOpen());
     pressOnList("CloseButton5");
     settle();
-    if (!AttendanceWindow::ifOpen()) {
-        file().exec("DROP TRIGGER keep;");
-        GTEST_SKIP() << "the ledger closes even when its figures cannot be stored";
-    }
+    ASSERT_NE(AttendanceWindow::ifOpen(), nullptr);
     EXPECT_NE(InvoiceWindow::ifOpen(), nullptr);
     EXPECT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(" | ").toStdString();
     file().exec("DROP TRIGGER keep;");
