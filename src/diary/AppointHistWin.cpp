@@ -169,14 +169,16 @@ void AppointHistWin::appointListbox_DoubleClick()
     // The diary keeps the page it shows before it moves; when it cannot, it
     // says so and stays where it is.
     diary->handDate(date);
+    diary->openedFromHistory();
     diary->showInFront();
 }
 
 void AppointHistWin::Buttonclose_Action()
 {
     // Closing never opens a diary; an open one keeps its page as it closes.
-    if (DiaryWindow *diary = DiaryWindow::ifOpen())
-        diary->close();
+    // A diary that cannot keep its page stays, and said why: so does this list.
+    if (DiaryWindow *diary = DiaryWindow::ifOpen(); diary && !diary->close())
+        return;
     close(); // this window is gone after this: only the hub is touched from here on
     if (ShownStudent *hub = shownStudentIfOpen())
         hub->refresh();

@@ -2,6 +2,7 @@
 
 #include "common/Application.h"
 #include "common/DateText.h"
+#include "diary/AppointHistWin.h"
 #include "diary/Calendar.h"
 #include "diary/DiaryStore.h"
 #include "diary/DiaryTable.h"
@@ -15,7 +16,7 @@
 #include "students/StudentStore.h"
 #include "ui_DiaryWindow.h"
 
-#include <QCloseEvent>
+#include <QTextOption>
 #include <QLocale>
 #include <QPointer>
 #include <QPrinter>
@@ -38,6 +39,23 @@ const QStringList kPrintedHours = {
 
 const QString kNotSaved = QStringLiteral("The diary page could not be saved, so it stays on screen.");
 const QString kNotRead = QStringLiteral("The diary page could not be read from the database.");
+const QString kCannotKeep =
+    QStringLiteral("The database file cannot be changed, so what was typed on this diary page was not kept.");
+
+// A run of characters without a blank longer than this is broken anywhere:
+// laid out at word boundaries, its cost grows with the square of its length.
+constexpr int kLongestRun = 200;
+
+bool holdsLongRun(const QString &text)
+{
+    int run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongestRun)
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -65,7 +83,9 @@ DiaryWindow::DiaryWindow() : m_ui(std::make_unique<Ui::DiaryWindowForm>())
     // user's: typing, Edit > Paste, Cut and Clear, a drop, the booking.
     for (QTextEdit *box : m_boxes) {
         box->setAccessibleName(box->objectName());
-        connect(box, &QTextEdit::textChanged, this, [this] {
+        connect(box, &QTextEdit::textChanged, this, [this, box] {
+            // A long text pasted or dropped in is laid out as one loaded is.
+            fitWrap(box, box->document()->characterCount() > kLongestRun ? box->toPlainText() : QString());
             if (!m_loading)
                 TextChanged = true;
         });
@@ -107,13 +127,9 @@ void DiaryWindow::Event_Open()
     show();
 }
 
-void DiaryWindow::closeEvent(QCloseEvent *event)
+bool DiaryWindow::mayLeave()
 {
-    if (!SaveDiary()) {
-        event->ignore();
-        return;
-    }
-    Window::closeEvent(event);
+    return SaveDiary();
 }
 
 void DiaryWindow::Event_Close()
@@ -123,6 +139,10 @@ void DiaryWindow::Event_Close()
     // may have closed it already.
     if (ShownStudent *hub = shownStudentIfOpen())
         hub->refresh();
+    // The list the diary was opened from comes back over the hub.
+    if (m_fromHistory)
+        if (AppointHistWin *history = AppointHistWin::ifOpen())
+            history->showInFront();
 }
 
 bool DiaryWindow::Event_MouseDown(int x, int y)
@@ -153,10 +173,19 @@ void DiaryWindow::showTexts(const QStringList &texts)
 {
     m_loading = true;
     for (int i = 0; i < m_boxes.size(); ++i) {
+        // The wrap is chosen before the text goes in, so it is laid out once.
+        fitWrap(m_boxes[i], texts.value(i));
         m_boxes[i]->setPlainText(texts.value(i));
         m_boxes[i]->setEnabled(true);
     }
     m_loading = false;
+}
+
+void DiaryWindow::fitWrap(QTextEdit *box, const QString &text)
+{
+    const auto mode = holdsLongRun(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (box->wordWrapMode() != mode)
+        box->setWordWrapMode(mode);
 }
 
 bool DiaryWindow::LoadDiary()
@@ -174,6 +203,13 @@ bool DiaryWindow::SaveDiary()
 {
     if (!TextChanged || !m_date.isValid())
         return true;
+    if (Vlrdatabase5 && Vlrdatabase5->isReadOnly()) {
+        // Nothing typed here can be kept: said once for this typing, and
+        // the user goes on.
+        Dialogs::current().message(kCannotKeep);
+        TextChanged = false;
+        return true;
+    }
     if (!DiaryStore::savePage(pageKey(), texts())) {
         Dialogs::current().message(kNotSaved);
         return false;
@@ -197,13 +233,13 @@ bool DiaryWindow::goTo(const QDate &date)
 {
     if (!date.isValid())
         return false;
-    const auto page = DiaryStore::readPage(dateText(date));
-    if (!page) {
-        Dialogs::current().message(kNotRead);
+    const QDate before = m_date;
+    setDate(date);
+    if (!LoadDiary()) {
+        if (before.isValid())
+            setDate(before);
         return false;
     }
-    setDate(date);
-    showTexts(*page);
     TextChanged = false;
     return true;
 }
@@ -346,10 +382,9 @@ void DiaryWindow::PushButton3_Action()
 {
     if (!SaveDiary())
         return;
-    ShownStudent &hub = shownStudent();
-    hub.present();
+    // The close refreshes the hub and brings back the history it came from.
+    shownStudent().present();
     close();
-    hub.refresh();
 }
 
 // ---- Printing ----
