@@ -428,9 +428,13 @@ void DiaryWindow::printPage(PageGraphics &page) const
     constexpr double kWrap = 210;
     const double spacing = page.TextHeight();
     const int maxLines = std::max(1, int((kFrameHeight - kFirstBaseline - 0.3 * spacing) / spacing) + 1);
+    // No line of the frame holds more than this many characters, so the
+    // text past the lines a frame shows is never laid out: a long text
+    // without blanks prints as fast as a short one.
+    constexpr int kMostPerLine = 250;
     const auto drawBox = [&](const QString &text, double x, double top) {
         page.DrawRect(x, top, 220, kFrameHeight);
-        const QStringList lines = page.FitLines(text, kWrap, maxLines);
+        const QStringList lines = page.FitLines(text.left(maxLines * kMostPerLine + 1), kWrap, maxLines);
         for (int k = 0; k < lines.size(); ++k)
             page.DrawString(lines[k], x + 5, top + kFirstBaseline + k * spacing);
     };
