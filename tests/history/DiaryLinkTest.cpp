@@ -65,5 +65,44 @@ TEST_F(DiaryLinkTest, CloseClosesAnOpenDiaryKeepingItsPageAndOpensNone)
     EXPECT_TRUE(ClientWindow::ifOpen()->isVisible());
 }
 
+TEST_F(DiaryLinkTest, ADoubleClickBringsAMinimisedDiaryBackAtTheDate)
+{
+    addStudent("500", "Smith", "Rufus");
+    addPage("9-Jan-2010", "EightAM", "Rufus Smith");
+    openHub();
+    historyOf("500");
+    doubleClickRow(dateRows(), 0);
+    ASSERT_NE(diary(), nullptr);
+    pressOnDiary("DayNextButton");
+    diary()->showMinimized();
+    settle();
+    ASSERT_TRUE(diary()->isMinimized());
+
+    activate(history());
+    doubleClickRow(dateRows(), 0);
+    EXPECT_FALSE(diary()->isMinimized());
+    EXPECT_TRUE(diary()->isVisible());
+    EXPECT_EQ(key(), "9-Jan-2010");
+}
+
+TEST_F(DiaryLinkTest, TheHistoryComesBackInFrontWhenTheDiaryItOpenedCloses)
+{
+    addStudent("500", "Smith", "Rufus");
+    addPage("9-Jan-2010", "EightAM", "Rufus Smith");
+    openHub();
+    historyOf("500");
+    doubleClickRow(dateRows(), 0);
+    ASSERT_NE(diary(), nullptr);
+    activate(diary());
+    typeInto("TenAMField", "Scales");
+    pressOnDiary("PushButton3"); // Save and close
+    EXPECT_EQ(diary(), nullptr);
+    EXPECT_EQ(file().value("SELECT TenAM FROM DiaryDB WHERE Date = '9-Jan-2010'"), "Scales");
+    ASSERT_NE(history(), nullptr);
+    EXPECT_TRUE(history()->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), history());
+    EXPECT_TRUE(ClientWindow::ifOpen()->isVisible());
+}
+
 } // namespace
 } // namespace velmora::test
