@@ -16,11 +16,15 @@
 #include "students/StudentStore.h"
 #include "ui_DiaryWindow.h"
 
-#include <QTextOption>
 #include <QLocale>
 #include <QPointer>
 #include <QPrinter>
+#include <QSet>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include <cmath>
 
 namespace velmora {
 
@@ -83,11 +87,15 @@ DiaryWindow::DiaryWindow() : m_ui(std::make_unique<Ui::DiaryWindowForm>())
     // user's: typing, Edit > Paste, Cut and Clear, a drop, the booking.
     for (QTextEdit *box : m_boxes) {
         box->setAccessibleName(box->objectName());
-        connect(box, &QTextEdit::textChanged, this, [this, box] {
-            // A long text pasted or dropped in is laid out as one loaded is.
-            fitWrap(box, box->document()->characterCount() > kLongestRun ? box->toPlainText() : QString());
+        connect(box, &QTextEdit::textChanged, this, [this] {
             if (!m_loading)
                 TextChanged = true;
+        });
+        // A long text pasted or dropped in is laid out as one loaded is: the
+        // wrap is chosen as the text comes in, before it is laid out.
+        connect(box->document(), &QTextDocument::contentsChange, this, [box](int, int, int added) {
+            if (added > kLongestRun || box->wordWrapMode() == QTextOption::WrapAnywhere)
+                fitWrap(box, box->toPlainText());
         });
     }
 
@@ -173,7 +181,9 @@ void DiaryWindow::showTexts(const QStringList &texts)
 {
     m_loading = true;
     for (int i = 0; i < m_boxes.size(); ++i) {
-        // The wrap is chosen before the text goes in, so it is laid out once.
+        // The wrap is chosen on an empty box before the text goes in, so
+        // neither the old text nor the new one is laid out twice.
+        m_boxes[i]->clear();
         fitWrap(m_boxes[i], texts.value(i));
         m_boxes[i]->setPlainText(texts.value(i));
         m_boxes[i]->setEnabled(true);
@@ -428,13 +438,28 @@ void DiaryWindow::printPage(PageGraphics &page) const
     constexpr double kWrap = 210;
     const double spacing = page.TextHeight();
     const int maxLines = std::max(1, int((kFrameHeight - kFirstBaseline - 0.3 * spacing) / spacing) + 1);
-    // No line of the frame holds more than this many characters, so the
-    // text past the lines a frame shows is never laid out: a long text
-    // without blanks prints as fast as a short one.
+    // Only the text a frame can show is laid out, so a long text without
+    // blanks prints as fast as a short one: no line holds more characters
+    // than its narrowest character fits into the wrap width (with room to
+    // spare for kerning), nor more than kMostPerLine.
     constexpr int kMostPerLine = 250;
+    const auto shownPart = [&](const QString &text) {
+        const QString most = text.left(maxLines * kMostPerLine + 1);
+        double narrowest = kWrap;
+        QSet<QChar> measured;
+        for (const QChar c : most)
+            if (c != '\n' && c != '\r' && !measured.contains(c)) {
+                measured.insert(c);
+                narrowest = std::min(narrowest, page.StringWidth(QString(c)));
+            }
+        if (narrowest < kWrap / kMostPerLine)
+            return most;
+        const int perLine = int(std::ceil(kWrap / narrowest * 1.25)) + 2;
+        return most.left(maxLines * perLine + 1);
+    };
     const auto drawBox = [&](const QString &text, double x, double top) {
         page.DrawRect(x, top, 220, kFrameHeight);
-        const QStringList lines = page.FitLines(text.left(maxLines * kMostPerLine + 1), kWrap, maxLines);
+        const QStringList lines = page.FitLines(shownPart(text), kWrap, maxLines);
         for (int k = 0; k < lines.size(); ++k)
             page.DrawString(lines[k], x + 5, top + kFirstBaseline + k * spacing);
     };
