@@ -47,6 +47,10 @@ TEST_F(LayoutTest, ControlsStandAtTheirPlacesWithTheirTexts)
     DiaryWindow *page = openDiary();
     EXPECT_EQ(page->windowTitle(), "Scheduler");
     EXPECT_EQ(page->content()->size(), QSize(653, 650));
+    // A minimise box alone: no close box, no zoom, no resizing.
+    EXPECT_TRUE(page->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(page->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(page->minimumSize(), page->maximumSize());
     for (const Placed &p : buttons) {
         QPushButton *button = onDiary<QPushButton>(p.name);
         EXPECT_EQ(button->geometry(), QRect(p.x, p.y, p.w, p.h)) << p.name;
