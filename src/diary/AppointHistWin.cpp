@@ -52,8 +52,12 @@ AppointHistWin::AppointHistWin() : m_ui(std::make_unique<Ui::AppointHistWinForm>
     // The key column only orders the rows; the dates are never ordered by their text.
     list->setColumnWidth(kDateColumn, list->viewport()->width());
     list->setColumnWidth(kKeyColumn, 0);
+    // The list orders its rows itself: a heading press is the handler's.
     list->setSortingEnabled(false);
-    list->horizontalHeader()->setSectionsClickable(false);
+    list->horizontalHeader()->setSectionsClickable(true);
+    list->horizontalHeader()->setSortIndicatorShown(false);
+    connect(list->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &AppointHistWin::appointListbox_HeaderPressed);
     list->viewport()->installEventFilter(this);
 
     connect(m_ui->Buttonclose, &QPushButton::clicked, this, &AppointHistWin::Buttonclose_Action);
@@ -144,11 +148,19 @@ bool AppointHistWin::search(const QString &text)
         auto *shown = new QTableWidgetItem(date.text);
         shown->setTextAlignment(Qt::AlignCenter);
         list->setItem(row, kDateColumn, shown);
-        auto *key = new QTableWidgetItem(QString::number(date.date.startOfDay().toSecsSinceEpoch()));
+        // The key is held as a number, so the rows order as the days do.
+        auto *key = new QTableWidgetItem;
+        key->setData(Qt::DisplayRole, qint64(date.date.startOfDay().toSecsSinceEpoch()));
         key->setTextAlignment(Qt::AlignCenter);
         list->setItem(row, kKeyColumn, key);
     }
     return true;
+}
+
+void AppointHistWin::appointListbox_HeaderPressed(int column)
+{
+    if (column != kKeyColumn)
+        m_ui->appointListbox->sortItems(kKeyColumn, Qt::DescendingOrder);
 }
 
 int AppointHistWin::listIndex() const
@@ -169,14 +181,16 @@ void AppointHistWin::appointListbox_DoubleClick()
     // The diary keeps the page it shows before it moves; when it cannot, it
     // says so and stays where it is.
     diary->handDate(date);
+    diary->openedFromHistory();
     diary->showInFront();
 }
 
 void AppointHistWin::Buttonclose_Action()
 {
     // Closing never opens a diary; an open one keeps its page as it closes.
-    if (DiaryWindow *diary = DiaryWindow::ifOpen())
-        diary->close();
+    // A diary that cannot keep its page stays, and said why: so does this list.
+    if (DiaryWindow *diary = DiaryWindow::ifOpen(); diary && !diary->close())
+        return;
     close(); // this window is gone after this: only the hub is touched from here on
     if (ShownStudent *hub = shownStudentIfOpen())
         hub->refresh();

@@ -27,6 +27,10 @@ public:
     void handName(const QString &fullName);
 
     void appointListbox_DoubleClick();
+    // A press on a heading: the "Date" heading orders the rows by the hidden
+    // key again, latest first, never by the date texts; the key's own
+    // heading orders nothing.
+    void appointListbox_HeaderPressed(int column);
     void Buttonclose_Action();
     void fullNameFld_TextChange();
     void SearchNamebttn_Action();

@@ -4,6 +4,8 @@
 #include "platform/Dialogs.h"
 #include "ui_Calendar.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QEventLoop>
 
 namespace velmora {
@@ -24,6 +26,9 @@ Calendar::Calendar() : m_ui(std::make_unique<Ui::CalendarForm>())
     content()->setMaximumSize(32000, 32000);
     resize(213, 229);
     setStyleSheet(QString()); // the platform's own background
+    // A pop-up's list is a window of its own: it takes the pop-up's font.
+    for (QComboBox *popup : {m_ui->PopupMonth, m_ui->PopupYear})
+        popup->view()->setFont(popup->font());
 
     for (int i = 0; i < kDayButtons; ++i) {
         m_days[size_t(i)] = content()->findChild<QPushButton *>(QStringLiteral("BevelButton1_%1").arg(i));

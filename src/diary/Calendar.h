@@ -50,8 +50,6 @@ public:
     void BevelButton21_Action(); // close without a pick
     void BevelButton211_Action(); // help
 
-    QPushButton *dayButton(int index) const { return m_days[size_t(index)]; }
-
 private:
     void showMonth(int month, int year);
 

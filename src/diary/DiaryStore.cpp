@@ -67,6 +67,22 @@ QString datesHoldingSql()
         .arg(DiaryTable::Date, DiaryTable::Table, boxes.join(QStringLiteral(" OR ")));
 }
 
+namespace {
+
+// LIKE reads its pattern only up to a NUL, so a text holding one is looked
+// for with instr, which reads both texts in full; lower() folds the letters
+// LIKE folds (A to Z), so either way the match is the same.
+QString datesHoldingNulSql()
+{
+    QStringList boxes;
+    for (int i = 0; i < DiaryTable::HourCount; ++i)
+        boxes << QStringLiteral("instr(lower(%1), lower(?1)) > 0").arg(DiaryTable::PageColumns[i]);
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+        .arg(DiaryTable::Date, DiaryTable::Table, boxes.join(QStringLiteral(" OR ")));
+}
+
+} // namespace
+
 QString containsPattern(const QString &text)
 {
     return QLatin1Char('%') + likeStartingWith(text);
@@ -79,7 +95,9 @@ std::optional<std::vector<FoundDate>> datesHolding(const QString &text, int limi
     std::vector<FoundDate> found;
     if (text.trimmed().isEmpty())
         return found;
-    auto rows = Vlrdatabase5->select(datesHoldingSql(), {containsPattern(text)});
+    const bool holdsNul = text.contains(QChar(0));
+    auto rows = holdsNul ? Vlrdatabase5->select(datesHoldingNulSql(), {text})
+                         : Vlrdatabase5->select(datesHoldingSql(), {containsPattern(text)});
     if (!rows)
         return std::nullopt;
     for (; !rows->eof(); rows->moveNext()) {

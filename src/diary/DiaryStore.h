@@ -37,7 +37,8 @@ struct FoundDate {
 // Vlrdatabase5->errorMessage()).
 std::optional<std::vector<FoundDate>> datesHolding(const QString &text, int limit = 20);
 
-// The statement datesHolding runs and the one value it binds for `text`.
+// The statement datesHolding runs and the one value it binds for a `text`
+// without a NUL (LIKE would stop at one; such a text is looked for otherwise).
 QString datesHoldingSql();
 QString containsPattern(const QString &text);
 

@@ -2,6 +2,7 @@
 
 #include "common/Application.h"
 #include "common/DateText.h"
+#include "diary/AppointHistWin.h"
 #include "diary/Calendar.h"
 #include "diary/DiaryStore.h"
 #include "diary/DiaryTable.h"
@@ -15,11 +16,15 @@
 #include "students/StudentStore.h"
 #include "ui_DiaryWindow.h"
 
-#include <QCloseEvent>
 #include <QLocale>
 #include <QPointer>
 #include <QPrinter>
+#include <QSet>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include <cmath>
 
 namespace velmora {
 
@@ -38,6 +43,23 @@ const QStringList kPrintedHours = {
 
 const QString kNotSaved = QStringLiteral("The diary page could not be saved, so it stays on screen.");
 const QString kNotRead = QStringLiteral("The diary page could not be read from the database.");
+const QString kCannotKeep =
+    QStringLiteral("The database file cannot be changed, so what was typed on this diary page was not kept.");
+
+// A run of characters without a blank longer than this is broken anywhere:
+// laid out at word boundaries, its cost grows with the square of its length.
+constexpr int kLongestRun = 200;
+
+bool holdsLongRun(const QString &text)
+{
+    int run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongestRun)
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -68,6 +90,12 @@ DiaryWindow::DiaryWindow() : m_ui(std::make_unique<Ui::DiaryWindowForm>())
         connect(box, &QTextEdit::textChanged, this, [this] {
             if (!m_loading)
                 TextChanged = true;
+        });
+        // A long text pasted or dropped in is laid out as one loaded is: the
+        // wrap is chosen as the text comes in, before it is laid out.
+        connect(box->document(), &QTextDocument::contentsChange, this, [box](int, int, int added) {
+            if (added > kLongestRun || box->wordWrapMode() == QTextOption::WrapAnywhere)
+                fitWrap(box, box->toPlainText());
         });
     }
 
@@ -107,13 +135,9 @@ void DiaryWindow::Event_Open()
     show();
 }
 
-void DiaryWindow::closeEvent(QCloseEvent *event)
+bool DiaryWindow::mayLeave()
 {
-    if (!SaveDiary()) {
-        event->ignore();
-        return;
-    }
-    Window::closeEvent(event);
+    return SaveDiary();
 }
 
 void DiaryWindow::Event_Close()
@@ -123,6 +147,10 @@ void DiaryWindow::Event_Close()
     // may have closed it already.
     if (ShownStudent *hub = shownStudentIfOpen())
         hub->refresh();
+    // The list the diary was opened from comes back over the hub.
+    if (m_fromHistory)
+        if (AppointHistWin *history = AppointHistWin::ifOpen())
+            history->showInFront();
 }
 
 bool DiaryWindow::Event_MouseDown(int x, int y)
@@ -153,10 +181,21 @@ void DiaryWindow::showTexts(const QStringList &texts)
 {
     m_loading = true;
     for (int i = 0; i < m_boxes.size(); ++i) {
+        // The wrap is chosen on an empty box before the text goes in, so
+        // neither the old text nor the new one is laid out twice.
+        m_boxes[i]->clear();
+        fitWrap(m_boxes[i], texts.value(i));
         m_boxes[i]->setPlainText(texts.value(i));
         m_boxes[i]->setEnabled(true);
     }
     m_loading = false;
+}
+
+void DiaryWindow::fitWrap(QTextEdit *box, const QString &text)
+{
+    const auto mode = holdsLongRun(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (box->wordWrapMode() != mode)
+        box->setWordWrapMode(mode);
 }
 
 bool DiaryWindow::LoadDiary()
@@ -174,6 +213,13 @@ bool DiaryWindow::SaveDiary()
 {
     if (!TextChanged || !m_date.isValid())
         return true;
+    if (Vlrdatabase5 && Vlrdatabase5->isReadOnly()) {
+        // Nothing typed here can be kept: said once for this typing, and
+        // the user goes on.
+        Dialogs::current().message(kCannotKeep);
+        TextChanged = false;
+        return true;
+    }
     if (!DiaryStore::savePage(pageKey(), texts())) {
         Dialogs::current().message(kNotSaved);
         return false;
@@ -197,13 +243,13 @@ bool DiaryWindow::goTo(const QDate &date)
 {
     if (!date.isValid())
         return false;
-    const auto page = DiaryStore::readPage(dateText(date));
-    if (!page) {
-        Dialogs::current().message(kNotRead);
+    const QDate before = m_date;
+    setDate(date);
+    if (!LoadDiary()) {
+        if (before.isValid())
+            setDate(before);
         return false;
     }
-    setDate(date);
-    showTexts(*page);
     TextChanged = false;
     return true;
 }
@@ -346,10 +392,9 @@ void DiaryWindow::PushButton3_Action()
 {
     if (!SaveDiary())
         return;
-    ShownStudent &hub = shownStudent();
-    hub.present();
+    // The close refreshes the hub and brings back the history it came from.
+    shownStudent().present();
     close();
-    hub.refresh();
 }
 
 // ---- Printing ----
@@ -393,9 +438,28 @@ void DiaryWindow::printPage(PageGraphics &page) const
     constexpr double kWrap = 210;
     const double spacing = page.TextHeight();
     const int maxLines = std::max(1, int((kFrameHeight - kFirstBaseline - 0.3 * spacing) / spacing) + 1);
+    // Only the text a frame can show is laid out, so a long text without
+    // blanks prints as fast as a short one: no line holds more characters
+    // than its narrowest character fits into the wrap width (with room to
+    // spare for kerning), nor more than kMostPerLine.
+    constexpr int kMostPerLine = 250;
+    const auto shownPart = [&](const QString &text) {
+        const QString most = text.left(maxLines * kMostPerLine + 1);
+        double narrowest = kWrap;
+        QSet<QChar> measured;
+        for (const QChar c : most)
+            if (c != '\n' && c != '\r' && !measured.contains(c)) {
+                measured.insert(c);
+                narrowest = std::min(narrowest, page.StringWidth(QString(c)));
+            }
+        if (narrowest < kWrap / kMostPerLine)
+            return most;
+        const int perLine = int(std::ceil(kWrap / narrowest * 1.25)) + 2;
+        return most.left(maxLines * perLine + 1);
+    };
     const auto drawBox = [&](const QString &text, double x, double top) {
         page.DrawRect(x, top, 220, kFrameHeight);
-        const QStringList lines = page.FitLines(text, kWrap, maxLines);
+        const QStringList lines = page.FitLines(shownPart(text), kWrap, maxLines);
         for (int k = 0; k < lines.size(); ++k)
             page.DrawString(lines[k], x + 5, top + kFirstBaseline + k * spacing);
     };

@@ -55,6 +55,10 @@ public:
     void showLastViewed();
     void clearLastViewed();
 
+    // The appointment history showed this diary: it comes to the front
+    // again when the diary closes.
+    void openedFromHistory() { m_fromHistory = true; }
+
     // Draws the page shown on one sheet.
     void printPage(PageGraphics &page) const;
 
@@ -77,15 +81,19 @@ public:
     // Set as a handed date is taken; nothing reads it.
     bool Valid = false;
 
-protected:
-    // A page that cannot be kept holds the window open.
-    void closeEvent(QCloseEvent *event) override;
+    // Keeps the page before the window goes, however it is closed; a page
+    // that cannot be kept holds the window open.
+    bool mayLeave() override;
 
 private:
     // Reads the page of that date and shows it; nothing changes when the read fails.
     bool goTo(const QDate &date);
     void setDate(const QDate &date);
     void showTexts(const QStringList &texts);
+    // Lets a box show its text in its place: one without a blank in a long
+    // run is broken anywhere, which lays out in a time that grows with its
+    // length alone.
+    static void fitWrap(QTextEdit *box, const QString &text);
     QStringList texts() const;
     // The hour box or the memo box that has the window's focus, or nullptr.
     QTextEdit *focusedBox() const;
@@ -98,6 +106,7 @@ private:
     QString m_lastViewedId;
     // The program is writing into the boxes: no edit of the user's.
     bool m_loading = false;
+    bool m_fromHistory = false;
 };
 
 } // namespace velmora

@@ -163,9 +163,12 @@ void StudAppointWindow::pick(bool bringForward)
     }
     const QString fullName = hub.firstName() + QLatin1Char(' ') + hub.lastName();
 
-    // An open diary keeps its page as it closes; the next one shows the new student.
-    if (DiaryWindow *diary = DiaryWindow::ifOpen())
-        diary->close();
+    // An open diary keeps its page as it closes, and the next one shows the
+    // new student; one that cannot keep its page stays, and said why, and
+    // so does this list.
+    if (DiaryWindow *diary = DiaryWindow::ifOpen(); diary && !diary->close())
+        return;
+
     hub.presentForEditing();
     close(); // this window is gone after this: only the hub and the history are touched
     if (ShownStudent *shown = shownStudentIfOpen())

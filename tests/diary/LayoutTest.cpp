@@ -34,16 +34,23 @@ TEST_F(LayoutTest, ControlsStandAtTheirPlacesWithTheirTexts)
         {"PushButton2", 189, 599, 329, 29, "Schedule the above student to the selected Date and Time"},
         {"PushButton3", 528, 600, 95, 26, "Save and close"},
     };
+    // A mark or caption whose text this platform's fonts draw larger than the
+    // design's control grows to hold it, about the same centre.
     const Placed labels[] = {
-        {"StaticText9", 565, 33, 48, 15, "2.00pm"},   {"StaticText7", 44, 435, 48, 27, "12:00pm"},
-        {"StaticText60", 565, 48, 43, 12, "2:15pm"},  {"StaticText59", 566, 531, 48, 16, "9:30pm"},
-        {"StaticText76", 568, 548, 43, 12, "9:45pm"}, {"StaticText17", 44, 33, 48, 15, "6:00am"},
-        {"StaticText18", 300, 232, 32, 11, "Day"},    {"StaticText21", 297, 329, 51, 16, "Memos:"},
+        {"StaticText9", 565, 33, 48, 15, "2.00pm"},   {"StaticText7", 44, 435, 49, 27, "12:00pm"},
+        {"StaticText60", 565, 47, 43, 14, "2:15pm"},  {"StaticText59", 566, 531, 48, 16, "9:30pm"},
+        {"StaticText76", 568, 547, 43, 14, "9:45pm"}, {"StaticText17", 44, 33, 48, 15, "6:00am"},
+        {"StaticText18", 300, 230, 32, 15, "Day"},    {"StaticText21", 297, 329, 51, 16, "Memos:"},
+        {"StaticText55", 45, 454, 45, 14, "12:15pm"}, {"StaticText56", 45, 481, 45, 14, "12:45pm"},
         {"StaticText1", 275, 573, 101, 16, "Last viewed student"},
     };
     DiaryWindow *page = openDiary();
     EXPECT_EQ(page->windowTitle(), "Scheduler");
     EXPECT_EQ(page->content()->size(), QSize(653, 650));
+    // A minimise box alone: no close box, no zoom, no resizing.
+    EXPECT_TRUE(page->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(page->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(page->minimumSize(), page->maximumSize());
     for (const Placed &p : buttons) {
         QPushButton *button = onDiary<QPushButton>(p.name);
         EXPECT_EQ(button->geometry(), QRect(p.x, p.y, p.w, p.h)) << p.name;

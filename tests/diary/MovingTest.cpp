@@ -153,5 +153,41 @@ TEST_F(MovingTest, SaveAndCloseShowsTheHubAndTheNextUseOpensTodayAfresh)
     EXPECT_FALSE(diary()->TextChanged);
 }
 
+TEST_F(MovingTest, BothSchedulerButtonsBringAMinimisedDiaryBackWhereTheyMeanIt)
+{
+    struct Case {
+        const char *button;
+        const char *appointment;
+        const char *then; // the page the diary shows after the press
+    };
+    const Case cases[] = {
+        {"Schedbttn", "14-Feb-2010", "8-Jan-2010"}, // where it was
+        {"GotodateBttn", "14-Feb-2010", "14-Feb-2010"},
+        {"GotodateBttn", "", "8-Jan-2010"}, // no appointment: where it was
+    };
+    addStudent("500", "Adams", "Ann");
+    openHub();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.appointment);
+        file().exec(QStringLiteral("UPDATE ClientDB SET appnt = '%1'").arg(c.appointment));
+        reopenHub();
+        press(onHub<QPushButton>("Schedbttn"));
+        ASSERT_NE(diary(), nullptr);
+        activate(diary());
+        pressOnDiary("PushButton1");
+        pressOnDiary("WeekNextButton");
+        diary()->showMinimized();
+        settle();
+        ASSERT_TRUE(diary()->isMinimized());
+
+        activate(ClientWindow::ifOpen());
+        press(onHub<QPushButton>(c.button));
+        EXPECT_FALSE(diary()->isMinimized());
+        EXPECT_TRUE(diary()->isVisible());
+        EXPECT_EQ(key(), c.then);
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+}
+
 } // namespace
 } // namespace velmora::test

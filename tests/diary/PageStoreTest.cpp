@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 
 namespace velmora::test {
 namespace {
@@ -184,6 +185,38 @@ TEST_F(PageStoreTest, WhileTheDiaryIsInFrontQuitIsDisabled)
     QAction *quit = MenuBar::item(page, "FileQuit");
     ASSERT_NE(quit, nullptr);
     EXPECT_FALSE(quit->isEnabled());
+}
+
+TEST_F(PageStoreTest, ABoxHoldingALongTextWithoutABlankOpensAtOnceAndKeepsItWhole)
+{
+    // 200,000 characters without a blank, as another tool can leave them;
+    // laid out at word boundaries, such a box held its date for minutes.
+    constexpr int kLength = 200000;
+    file().exec(QStringLiteral("INSERT INTO DiaryDB (Date, SixAM, SevenAM) VALUES ('1-Jan-2010', "
+                               "replace(hex(zeroblob(%1)), '0', 'x'), 'Ann Adams, theory');")
+                    .arg(kLength / 2));
+    QElapsedTimer opening;
+    opening.start();
+    openDiary();
+    settle();
+    EXPECT_LT(opening.elapsed(), 5000);
+    EXPECT_EQ(box("SixAMField")->toPlainText(), QString(kLength, 'x'));
+    // Such a text is broken anywhere; a box of words still breaks between them.
+    EXPECT_EQ(box("SixAMField")->wordWrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_EQ(box("SevenAMField")->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+    // One pasted in is shown as fast, and kept whole.
+    QApplication::clipboard()->setText(QString(kLength, 'y'));
+    QElapsedTimer pasting;
+    pasting.start();
+    box("EightAMField")->setFocus();
+    box("EightAMField")->paste();
+    settle();
+    EXPECT_LT(pasting.elapsed(), 5000);
+    pressOnDiary("DayNextButton");
+    EXPECT_EQ(file().value("SELECT length(EightAM) || ' ' || length(SixAM) FROM DiaryDB WHERE Date = '1-Jan-2010'"),
+              QStringLiteral("%1 %1").arg(kLength));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
 }
 
 } // namespace

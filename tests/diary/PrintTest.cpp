@@ -4,6 +4,7 @@
 
 #include "RecordingPageGraphics.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPrinter>
 
@@ -110,6 +111,28 @@ TEST_F(PrintTest, ThePrintButtonPrintsThroughThePrintDialogAndACancelPrintsNothi
     EXPECT_EQ(dialogs.printDialogs, 2);
     EXPECT_GT(QFileInfo(pdf).size(), 0);
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(PrintTest, ABoxWithALongTextWithoutABlankPrintsItsFirstLinesAtOnce)
+{
+    openDiary();
+    box("TenAMField")->setPlainText(QString(200000, 'x'));
+    RecordingPageGraphics page;
+    QElapsedTimer printing;
+    printing.start();
+    diary()->printPage(page);
+    EXPECT_LT(printing.elapsed(), 5000);
+    // The 10 am frame's lines, broken at its edge, the last one cut short.
+    QStringList lines;
+    for (const auto &call : page.calls)
+        if (call.kind == Kind::String && call.x == 55 && call.y > 420 && call.y < 500)
+            lines << call.text;
+    ASSERT_GE(lines.size(), 5);
+    for (const QString &line : lines) {
+        EXPECT_LE(page.StringWidth(line), 210);
+        EXPECT_GT(page.StringWidth(line), 190);
+    }
+    EXPECT_TRUE(lines.last().endsWith(QChar(0x2026)));
 }
 
 } // namespace

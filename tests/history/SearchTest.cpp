@@ -48,9 +48,15 @@ TEST_F(SearchTest, ThirtyBookedDatesOverThreeYearsShowTheTwentyLatestNewestFirst
 }
 
 struct TypedCase {
-    const char *typed;
+    QString typed;
     QStringList found; // newest first
 };
+
+// A text with a NUL in it, as a paste can bring.
+QString withNul(const char *before, const char *after)
+{
+    return QString::fromUtf8(before) + QChar(0) + QString::fromUtf8(after);
+}
 
 TEST_F(SearchTest, TheTypedTextIsMatchedLiterallyAsAPartOfABox)
 {
@@ -62,6 +68,7 @@ TEST_F(SearchTest, TheTypedTextIsMatchedLiterallyAsAPartOfABox)
     addPage("6-Mar-2010", "TwoPM", "O''Brien, Jo");
     addPage("7-Mar-2010", "Memos", "100% Kid");
     addPage("8-Mar-2010", "FourPM", "  ");
+    file().exec("INSERT INTO DiaryDB (Date, ElevenAM) VALUES ('9-Mar-2010', 'Ab' || char(0) || 'cd duo');");
     const TypedCase cases[] = {
         {"100%", {"1-Mar-2010"}},
         {"%", {"1-Mar-2010"}},
@@ -74,17 +81,29 @@ TEST_F(SearchTest, TheTypedTextIsMatchedLiterallyAsAPartOfABox)
         {"", {}},
         {" ", {}}, // a blank is nobody
         {"nobody", {}},
+        // A NUL is a character like any other: the text does not end there.
+        {withNul("", ""), {"9-Mar-2010"}},
+        {withNul("ab", "CD"), {"9-Mar-2010"}},
+        {withNul("b", "c"), {"9-Mar-2010"}},
+        {withNul("abc", ""), {}},
+        {withNul("a", "bc"), {}},
     };
     openHub();
     AppointHistWin *page = AppointHistWin::instance();
     activate(page);
     for (const TypedCase &c : cases) {
-        control<QLineEdit>(page, "SearchNamefld")->clear();
-        typeOver(control<QLineEdit>(page, "SearchNamefld"), QString::fromUtf8(c.typed));
+        SCOPED_TRACE(QString(c.typed).replace(QChar(0), "<NUL>").toStdString());
+        QLineEdit *field = control<QLineEdit>(page, "SearchNamefld");
+        field->clear();
+        if (c.typed.contains(QChar(0)))
+            field->setText(c.typed); // no key types a NUL
+        else
+            typeOver(field, c.typed);
+        ASSERT_EQ(field->text(), c.typed);
         press(control<QPushButton>(page, "SearchNamebttn"));
-        EXPECT_EQ(listed(), c.found) << c.typed;
-        EXPECT_EQ(selectedRow(dateRows()), -1) << c.typed;
-        EXPECT_FALSE(control<QLineEdit>(page, "fullNameFld")->isVisible()) << c.typed;
+        EXPECT_EQ(listed(), c.found);
+        EXPECT_EQ(selectedRow(dateRows()), -1);
+        EXPECT_FALSE(control<QLineEdit>(page, "fullNameFld")->isVisible());
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
 }
@@ -146,17 +165,22 @@ TEST_F(SearchTest, WithNoStudentShownTheBlankNameListsNothing)
 
 TEST_F(SearchTest, PressingTheDateHeadingKeepsTheLatestDateFirst)
 {
+    // By their texts, or by their seconds as texts (1999's have a digit
+    // less), these dates would stand in another order.
     addStudent("500", "Smith", "Rufus");
-    for (const char *date : {"9-Jan-2010", "31-Dec-2010", "10-Feb-2009"})
+    for (const char *date : {"9-Jan-2010", "31-Dec-2010", "10-Feb-2009", "5-May-1999"})
         addPage(date, "TenAM", "Rufus Smith");
     historyOf("500");
-    const QStringList latestFirst{"31-Dec-2010", "9-Jan-2010", "10-Feb-2009"};
+    const QStringList latestFirst{"31-Dec-2010", "9-Jan-2010", "10-Feb-2009", "5-May-1999"};
     ASSERT_EQ(listed(), latestFirst);
     QHeaderView *headings = dateRows()->horizontalHeader();
-    QTest::mouseClick(headings->viewport(), Qt::LeftButton, {},
-                      QPoint(headings->sectionViewportPosition(0) + 5, headings->height() / 2));
-    settle();
-    EXPECT_EQ(listed(), latestFirst);
+    // Twice: a heading that sorted would turn the order round the second time.
+    for (int press = 0; press < 2; ++press) {
+        QTest::mouseClick(headings->viewport(), Qt::LeftButton, {},
+                          QPoint(headings->sectionViewportPosition(0) + 5, headings->height() / 2));
+        settle();
+        EXPECT_EQ(listed(), latestFirst) << press;
+    }
 }
 
 TEST_F(SearchTest, ASelectTheFileRefusesIsReportedNotShownAsNoAppointments)
