@@ -35,11 +35,6 @@ std::optional<double> finiteAmount(const QString &text)
 
 } // namespace
 
-qint64 cents(const QString &text)
-{
-    return money::cents(text);
-}
-
 bool holdsNumber(const QString &text)
 {
     return leadingNumber(text).has_value();

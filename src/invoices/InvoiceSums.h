@@ -8,9 +8,6 @@
 
 namespace velmora::InvoiceSums {
 
-// The number an amount's text holds, in cents: "$1,200.50" gives 120050;
-// a text that starts with no number gives 0.
-qint64 cents(const QString &text);
 // Whether the text holds a number at all ("$25", "0", ".5"; not "", " " or "abc").
 bool holdsNumber(const QString &text);
 // The cents of a typed amount when the invoice can sum it exactly: 0 for a

@@ -3,6 +3,7 @@
 
 #include "common/Application.h"
 #include "help/HelpWindow.h"
+#include "common/Money.h"
 #include "invoices/InvoiceSums.h"
 
 #include <QTextEdit>
@@ -265,7 +266,7 @@ TEST_F(FormTest, MoneyTextsAsTheMaskWritesThem)
         {"-0.57", -57, "-0.57", "-$.57"},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(InvoiceSums::cents(c.typed), c.cents) << c.typed;
+        EXPECT_EQ(money::cents(c.typed), c.cents) << c.typed;
         EXPECT_EQ(InvoiceSums::exactCents(c.typed), c.cents) << c.typed;
         EXPECT_EQ(InvoiceSums::plain(c.cents), c.plain) << c.typed;
         EXPECT_EQ(InvoiceSums::masked(c.cents), c.masked) << c.typed;
