@@ -153,6 +153,10 @@ bool NewInvoiceWindow::event(QEvent *event)
 
 void NewInvoiceWindow::loadHeading()
 {
+    // A heading typed that the database has not taken yet is written first;
+    // while it still cannot be, the fields keep it rather than the file's.
+    if (m_headingPending && !writeHeading())
+        return;
     // Loading is no edit: nothing is written back while the fields fill.
     m_headingLoading = true;
     if (const auto heading = InvoiceStore::readHeading()) {
@@ -171,8 +175,6 @@ void NewInvoiceWindow::loadHeading()
     m_loadedName = m_ui->HeadingName->text();
     m_loadedAddress = m_ui->HeadingAddress->toPlainText();
     m_loadedPhone = m_ui->HeadingPhone->toPlainText();
-    // What was loaded is what the file holds: an earlier failed write is over.
-    m_headingPending = false;
     m_headingLoading = false;
 }
 

@@ -18,10 +18,11 @@ using FormTest = InvoiceTest;
 // Another program holding the database file locked, as long as it lives.
 class FileLock {
 public:
-    explicit FileLock(const QString &path)
+    // EXCLUSIVE keeps every other connection out; IMMEDIATE lets them read.
+    explicit FileLock(const QString &path, const char *begin = "BEGIN EXCLUSIVE")
     {
         sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
-        EXPECT_EQ(sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(m_db, begin, nullptr, nullptr, nullptr), SQLITE_OK);
     }
     ~FileLock()
     {
@@ -393,6 +394,20 @@ TEST_F(FormTest, AHeadingTypedUnderALockIsWrittenOnceTheLockEnds)
     EXPECT_TRUE(questions.isEmpty());
     EXPECT_EQ(NewInvoiceWindow::ifOpen(), nullptr);
     EXPECT_EQ(file().value("SELECT Name FROM HeadingDB"), "Jo Keys!?");
+
+    // An invoice opened while the heading waits does not load the file's
+    // heading over the one typed.
+    file().exec("INSERT INTO InvoiceDB (RefID, ClientID, Total) VALUES ('300', '500', '$40.00');");
+    newInvoiceFromHub();
+    lock = std::make_unique<FileLock>(databasePath(), "BEGIN IMMEDIATE");
+    field("HeadingName")->setFocus(Qt::MouseFocusReason);
+    field("HeadingName")->end(false);
+    QTest::keyClicks(field("HeadingName"), "#");
+    ASSERT_TRUE(openInvoice("300"));
+    EXPECT_EQ(field("HeadingName")->text(), "Jo Keys!?#");
+    lock.reset();
+    pressOn("CancelButton");
+    EXPECT_EQ(file().value("SELECT Name FROM HeadingDB"), "Jo Keys!?#");
 }
 
 TEST_F(FormTest, EveryWayOfClosingAsksAboutTypingNotStoredAndAFailedStoreKeepsTheForm)
