@@ -88,9 +88,9 @@ public:
     bool choosePrinter(QPrinter &printer) override
     {
         QPrintDialog dialog(&printer, QApplication::activeWindow());
-        // The dialog names its file once it shows, after the working folder
-        // (which is "/" from a desktop launcher); the program's folder is
-        // where the user keeps its files.
+        // Left alone, the dialog proposes its file in the working folder ("/"
+        // from a desktop launcher) or the home folder, and names it as it
+        // shows: the program's folder goes in just after.
         if (printer.outputFileName().isEmpty()) {
             const QString proposed = QDir(ProgramFolder::path())
                                          .filePath((printer.docName().isEmpty() ? QStringLiteral("print")
