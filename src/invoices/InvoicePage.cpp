@@ -91,8 +91,9 @@ void drawInvoicePage(PageGraphics &page, const InvoicePageTexts &t)
     text(page, t.total, 455, 400, 0, 10, false);
     page.DrawLine(398, 407, 545, 407);
     text(page, QStringLiteral("Pay Status:"), 260, 430, 0, 10, false);
-    text(page, t.paidDate, 450, 430, 0, 10, false);
+    // A paid date that is no date is not printed, nor "Paid" with it.
     if (t.paid && !t.paidDate.isEmpty()) {
+        text(page, t.paidDate, 450, 430, 0, 10, false);
         text(page, QStringLiteral("Date Paid:"), 380, 430, 0, 10, false);
         text(page, QStringLiteral("Paid"), 320, 430, 0, 10, false);
     }

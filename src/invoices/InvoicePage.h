@@ -16,7 +16,7 @@ struct InvoicePageTexts {
     QString clientId, refId, invoiceDate;
     QString description[4], quantity[4], unitPrice[4], subTotal[4];
     QString dateDue, total, paidDate;
-    // "Paid" is drawn only for a paid invoice.
+    // "Paid" and the paid date are drawn only for a paid invoice.
     bool paid = false;
 };
 

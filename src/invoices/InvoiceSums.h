@@ -4,13 +4,19 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace velmora::InvoiceSums {
 
-// The number an amount's text holds, in cents: "$1,200.50" gives 120050;
-// a text that starts with no number gives 0.
-qint64 cents(const QString &text);
-// A line's subtotal: quantity times unit price, in cents.
-qint64 lineCents(const QString &quantity, const QString &unitPrice);
+// Whether the text holds a number at all ("$25", "0", ".5"; not "", " " or "abc").
+bool holdsNumber(const QString &text);
+// The cents of a typed amount when the invoice can sum it exactly: 0 for a
+// text that holds no number, nothing for one too large to be summed (or
+// beyond any number a double holds).
+std::optional<qint64> exactCents(const QString &text);
+// A line's subtotal, quantity times unit price, in cents; nothing when the
+// product cannot be summed exactly.
+std::optional<qint64> lineCents(const QString &quantity, const QString &unitPrice);
 // Plain number text: no "$", no separator, a whole number as its digits
 // alone ("5.5", "50", "0.3").
 QString plain(qint64 cents);

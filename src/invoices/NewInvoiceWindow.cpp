@@ -2,6 +2,7 @@
 
 #include "common/Application.h"
 #include "common/DateText.h"
+#include "common/Money.h"
 #include "help/HelpWindow.h"
 #include "invoices/InvoiceStore.h"
 #include "invoices/InvoiceWindow.h"
@@ -11,6 +12,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/PageGraphics.h"
+#include "platform/ProgramFolder.h"
 #include "students/ClientTable.h"
 #include "students/ShownStudent.h"
 #include "students/StudentStore.h"
@@ -34,6 +36,13 @@ const QString kStored = QStringLiteral("Record Stored");
 const QString kCopying = QStringLiteral("Copying this paid invoice record to your Attendance and Payment page\n\n"
                                         " where it will be used to calculate your student's running account details");
 const QString kPaid = QStringLiteral("Paid");
+
+// The folder the last PDF was written to, for as long as the program runs.
+QString &lastPdfFolder()
+{
+    static QString folder;
+    return folder;
+}
 
 QString headingStyle(const QString &background)
 {
@@ -60,7 +69,7 @@ bool openInvoice(const QString &refId)
 NewInvoiceWindow::NewInvoiceWindow() : m_ui(std::make_unique<Ui::NewInvoiceWindowForm>())
 {
     m_ui->setupUi(content());
-    setUp({.title = kNewTitle, .width = 618, .height = 621, .kind = WindowKind::Document});
+    setUp({.title = kNewTitle, .width = 618, .height = 621, .kind = WindowKind::Document, .minimiseButton = false});
     setCancelButton(m_ui->CancelButton);
     setFillColour(m_ui->Rectangle1, QColor(0xDF, 0xDF, 0xDF));
     setFillColour(m_ui->Rectangle2, QColor(0xFF, 0xFF, 0xFF));
@@ -144,6 +153,10 @@ bool NewInvoiceWindow::event(QEvent *event)
 
 void NewInvoiceWindow::loadHeading()
 {
+    // A heading typed that the database has not taken yet is written first;
+    // while it still cannot be, the fields keep it rather than the file's.
+    if (m_headingPending && !writeHeading())
+        return;
     // Loading is no edit: nothing is written back while the fields fill.
     m_headingLoading = true;
     if (const auto heading = InvoiceStore::readHeading()) {
@@ -151,23 +164,58 @@ void NewInvoiceWindow::loadHeading()
         m_ui->HeadingName->setCursorPosition(0);
         m_ui->HeadingAddress->setPlainText(heading->address);
         m_ui->HeadingPhone->setPlainText(heading->phone);
+        m_storedName = heading->name;
+        m_storedAddress = heading->address;
+        m_storedPhone = heading->phone;
+    } else {
+        m_storedName = m_ui->HeadingName->text();
+        m_storedAddress = m_ui->HeadingAddress->toPlainText();
+        m_storedPhone = m_ui->HeadingPhone->toPlainText();
     }
+    m_loadedName = m_ui->HeadingName->text();
+    m_loadedAddress = m_ui->HeadingAddress->toPlainText();
+    m_loadedPhone = m_ui->HeadingPhone->toPlainText();
     m_headingLoading = false;
 }
 
-void NewInvoiceWindow::writeHeading()
+QString NewInvoiceWindow::headingText(const QString &shown, const QString &stored, const QString &loadedShown) const
+{
+    if (shown == loadedShown)
+        return stored;
+    // The text fields give line feeds; the row keeps the line ends it came with.
+    QString lineEnd = QStringLiteral("\n");
+    if (stored.contains(QStringLiteral("\r\n")))
+        lineEnd = QStringLiteral("\r\n");
+    else if (stored.contains('\r'))
+        lineEnd = QStringLiteral("\r");
+    return QString(shown).replace('\n', lineEnd);
+}
+
+bool NewInvoiceWindow::writeHeading()
 {
     if (m_headingLoading)
-        return;
-    const bool written = InvoiceStore::writeHeading({m_ui->HeadingName->text(), m_ui->HeadingAddress->toPlainText(),
-                                                     m_ui->HeadingPhone->toPlainText()});
-    // Said once: the heading is tried again with every change.
+        return true;
+    const InvoiceStore::Heading heading{
+        headingText(m_ui->HeadingName->text(), m_storedName, m_loadedName),
+        headingText(m_ui->HeadingAddress->toPlainText(), m_storedAddress, m_loadedAddress),
+        headingText(m_ui->HeadingPhone->toPlainText(), m_storedPhone, m_loadedPhone)};
+    const bool written = InvoiceStore::writeHeading(heading);
+    m_headingPending = !written;
+    // Said once: the heading is tried again with every change, Store and close.
     if (!written && !m_headingFailTold) {
         m_headingFailTold = true;
         Dialogs::current().message(QStringLiteral("The invoice heading could not be saved to the database."));
     }
-    if (written)
+    if (written) {
         m_headingFailTold = false;
+        m_storedName = heading.name;
+        m_storedAddress = heading.address;
+        m_storedPhone = heading.phone;
+        m_loadedName = m_ui->HeadingName->text();
+        m_loadedAddress = m_ui->HeadingAddress->toPlainText();
+        m_loadedPhone = m_ui->HeadingPhone->toPlainText();
+    }
+    return written;
 }
 
 void NewInvoiceWindow::HeadingName_TextChange()
@@ -204,17 +252,24 @@ bool NewInvoiceWindow::isNewMode() const
     return windowTitle().compare(kNewTitle, Qt::CaseInsensitive) == 0;
 }
 
-void NewInvoiceWindow::setAddresses(const QString &clientId)
+void NewInvoiceWindow::setAddresses(const QString &clientId, bool storedInvoice)
 {
     namespace C = ClientTable;
     m_studentAddress.clear();
     m_billingAddress.clear();
     if (auto student = StudentStore::read(clientId); student && !student->eof()) {
         auto f = [&](const QString &column) { return student->field(column); };
-        m_studentAddress = f(C::FirstName) + ' ' + f(C::LastName) + kCR + f(C::StreetName) + ' ' + f(C::Suburb)
-                           + kCR + f(C::City) + ' ' + f(C::Zip);
-        m_billingAddress = f(C::BillFirstName) + ' ' + f(C::BillLastName) + kCR + f(C::BillStreetName) + "  "
-                           + f(C::BillSuburb) + kCR + f(C::BillCity) + kCR + f(C::BillZip);
+        if (storedInvoice) {
+            m_studentAddress = f(C::FirstName) + ' ' + f(C::LastName) + kCR + f(C::StreetName) + ", " + f(C::Suburb)
+                               + kCR + f(C::City) + kCR + f(C::Zip);
+            m_billingAddress = f(C::BillFirstName) + ' ' + f(C::BillLastName) + kCR + f(C::BillStreetName) + ", "
+                               + f(C::BillSuburb) + kCR + f(C::BillCity) + kCR + f(C::BillZip);
+        } else {
+            m_studentAddress = f(C::FirstName) + ' ' + f(C::LastName) + kCR + f(C::StreetName) + ' ' + f(C::Suburb)
+                               + kCR + f(C::City) + ' ' + f(C::Zip);
+            m_billingAddress = f(C::BillFirstName) + ' ' + f(C::BillLastName) + kCR + f(C::BillStreetName) + "  "
+                               + f(C::BillSuburb) + kCR + f(C::BillCity) + kCR + f(C::BillZip);
+        }
     }
     setLabelText(m_ui->Namelabel, m_studentAddress);
     setLabelText(m_ui->BillNameLabel, m_billingAddress);
@@ -222,12 +277,12 @@ void NewInvoiceWindow::setAddresses(const QString &clientId)
 
 bool NewInvoiceWindow::startNewInvoice(const QString &clientId)
 {
-    if (!mayLeave(true))
+    if (!typingMayGo())
         return false;
     setWindowTitle(kNewTitle);
     m_ui->Storerbttn->setText(QStringLiteral("Store"));
     m_ui->ClientIDLabel->setText(clientId);
-    setAddresses(clientId);
+    setAddresses(clientId, false);
     m_ui->DateStat->setText(dateText(Clock::current().today()));
     const QString number = InvoiceStore::nextInvoiceNumber();
     if (number.isEmpty())
@@ -246,7 +301,7 @@ bool NewInvoiceWindow::showInvoice(const QString &refId)
     auto row = InvoiceStore::readInvoice(refId);
     if (!row || row->eof())
         return false;
-    if (!mayLeave(true))
+    if (!typingMayGo())
         return false;
     setWindowTitle(kViewTitle);
     m_ui->Storerbttn->setText(QStringLiteral("Store Invoice"));
@@ -254,7 +309,7 @@ bool NewInvoiceWindow::showInvoice(const QString &refId)
     m_ui->ClientIDLabel->setText(clientId);
     m_ui->RefIDLabel->setText(row->field(I::RefID));
     m_ui->DateStat->setText(row->field(I::InvoiceDate));
-    setAddresses(clientId);
+    setAddresses(clientId, true);
     for (int i = 0; i < 4; ++i) {
         m_description[i]->setText(row->field(I::Description[i]));
         m_quantity[i]->setText(row->field(I::Quantity[i]));
@@ -274,15 +329,30 @@ bool NewInvoiceWindow::showInvoice(const QString &refId)
 
 // ---- Typing not stored ----
 
+namespace {
+
+// An amount as the question about typing sees it: by its value where it holds
+// a number, so the form's own cleaning ("$30" becoming 30, a total given its
+// money form) is no typing.
+QString amountKey(const QString &text)
+{
+    if (InvoiceSums::holdsNumber(text)) {
+        if (const auto cents = InvoiceSums::exactCents(text))
+            return QStringLiteral("=") + QString::number(*cents);
+    }
+    return InvoiceSums::withoutDollar(text).trimmed();
+}
+
+} // namespace
+
 QStringList NewInvoiceWindow::typing() const
 {
     QStringList texts;
     for (int i = 0; i < 4; ++i)
-        texts << m_description[i]->text() << m_quantity[i]->text().trimmed() << m_unitPrice[i]->text().trimmed()
-              << m_subTotal[i]->text().trimmed();
-    // The total by its value: printing gives an empty one its money form.
-    texts << QString::number(InvoiceSums::cents(m_ui->TotalField->text())) << m_ui->DateDueField->text()
-          << m_ui->Paydate->text() << m_ui->RefIDLabel->text();
+        texts << m_description[i]->text() << m_quantity[i]->text().trimmed() << amountKey(m_unitPrice[i]->text())
+              << amountKey(m_subTotal[i]->text());
+    texts << amountKey(m_ui->TotalField->text()) << m_ui->DateDueField->text() << m_ui->Paydate->text()
+          << m_ui->RefIDLabel->text();
     return texts;
 }
 
@@ -296,14 +366,15 @@ bool NewInvoiceWindow::hasUnstoredTyping() const
     return typing() != m_stored;
 }
 
-bool NewInvoiceWindow::mayLeave(bool canCancel)
+bool NewInvoiceWindow::typingMayGo()
 {
     if (!hasUnstoredTyping())
         return true;
     const QString number = m_ui->RefIDLabel->text();
-    switch (Dialogs::current().ask("Invoice " + number + " has not been stored. Store it before it goes?", canCancel)) {
+    switch (Dialogs::current().ask("Invoice " + number + " has not been stored. Store it before it goes?", true)) {
     case Answer::Yes:
-        return store() || !canCancel;
+        // A store that was refused has said why; the form stays with its typing.
+        return store();
     case Answer::No:
         return true;
     case Answer::Cancel:
@@ -312,45 +383,38 @@ bool NewInvoiceWindow::mayLeave(bool canCancel)
     return false;
 }
 
-void NewInvoiceWindow::closeEvent(QCloseEvent *event)
+bool NewInvoiceWindow::headingMayGo()
 {
-    // The form's buttons asked already. The quit asks here, with no way to
-    // stay: the program ends whatever the form does.
-    if (!m_asked)
-        mayLeave(false);
-    Window::closeEvent(event);
+    if (!m_headingPending || writeHeading())
+        return true;
+    return Dialogs::current().ask(QStringLiteral("The invoice heading could not be saved to the database. "
+                                                 "Close the form without it?"),
+                                  false)
+           == Answer::Yes;
 }
 
-void NewInvoiceWindow::leaveForHub()
+bool NewInvoiceWindow::mayLeave()
 {
-    if (!mayLeave(true))
-        return;
-    m_asked = true;
-    close();
-    // The form is gone from here on.
-    shownStudent().present();
+    return typingMayGo() && headingMayGo();
 }
 
 void NewInvoiceWindow::CancelButton_Action()
 {
     // A stored invoice was opened from the invoice list: back to a fresh list.
-    if (isNewMode())
-        leaveForHub();
+    const bool toHub = isNewMode();
+    if (!close())
+        return;
+    // The form is gone from here on.
+    if (toHub)
+        shownStudent().present();
     else
-        leaveForList();
+        openInvoiceList();
 }
 
 void NewInvoiceWindow::Invlistbttn_Action()
 {
-    leaveForList();
-}
-
-void NewInvoiceWindow::leaveForList()
-{
-    if (!mayLeave(true))
+    if (!close())
         return;
-    m_asked = true;
-    close();
     openInvoiceList();
 }
 
@@ -418,10 +482,13 @@ void NewInvoiceWindow::workOutLine(int line)
     const QString cleaned = InvoiceSums::withoutDollar(price->text());
     if (cleaned != price->text())
         price->setText(cleaned);
-    // A subtotal typed by hand on a line with neither quantity nor price stays.
-    if (m_quantity[i]->text().trimmed().isEmpty() && cleaned.trimmed().isEmpty())
+    // Only a quantity and a price that both hold numbers make a line's sum;
+    // elsewhere the subtotal typed by hand stands.
+    if (!InvoiceSums::holdsNumber(m_quantity[i]->text()) || !InvoiceSums::holdsNumber(cleaned))
         return;
-    m_subTotal[i]->setText(InvoiceSums::plain(InvoiceSums::lineCents(m_quantity[i]->text(), cleaned)));
+    // A product too large to be summed exactly is shown as none, never as a wrong one.
+    const auto product = InvoiceSums::lineCents(m_quantity[i]->text(), cleaned);
+    m_subTotal[i]->setText(product ? InvoiceSums::plain(*product) : QString());
 }
 
 bool NewInvoiceWindow::everySubtotalBlank() const
@@ -434,13 +501,52 @@ bool NewInvoiceWindow::everySubtotalBlank() const
 
 void NewInvoiceWindow::workOutTotal()
 {
+    // No total rather than a wrong one; Store, Print and PDF say why.
+    if (!linesProblem().isEmpty()) {
+        m_ui->TotalField->clear();
+        return;
+    }
     // With no subtotal at all, a total typed by hand is the invoice's.
     if (everySubtotalBlank())
         return;
-    qint64 sum = 0;
+    money::Sum sum;
     for (QLineEdit *sub : m_subTotal)
-        sum += InvoiceSums::cents(sub->text());
-    m_ui->TotalField->setText(InvoiceSums::plain(sum));
+        sum.add(InvoiceSums::exactCents(sub->text()).value_or(0));
+    m_ui->TotalField->setText(InvoiceSums::plain(sum.cents()));
+}
+
+QString NewInvoiceWindow::linesProblem() const
+{
+    const QString tooLarge = QStringLiteral(" is too large for the invoice to add up exactly.");
+    for (int i = 0; i < 4; ++i) {
+        const QString line = QString::number(i + 1);
+        const QString quantity = m_quantity[i]->text();
+        const QString price = m_unitPrice[i]->text();
+        if (InvoiceSums::holdsNumber(quantity) && InvoiceSums::holdsNumber(price)) {
+            if (!InvoiceSums::lineCents(quantity, price))
+                return "The quantity times the unit price on line " + line + tooLarge;
+        } else if (!InvoiceSums::exactCents(m_subTotal[i]->text())) {
+            return "The sub total on line " + line + tooLarge;
+        }
+    }
+    // The total must read back as exactly as each of its lines.
+    money::Sum sum;
+    for (QLineEdit *sub : m_subTotal)
+        sum.add(InvoiceSums::exactCents(sub->text()).value_or(0));
+    if (sum.overflowed() || sum.cents() > money::kMostCents || sum.cents() < -money::kMostCents)
+        return QStringLiteral("The total of the sub totals") + tooLarge;
+    return QString();
+}
+
+QString NewInvoiceWindow::sumsProblem() const
+{
+    const QString lines = linesProblem();
+    if (!lines.isEmpty())
+        return lines;
+    // A total typed by hand with no subtotals: the total box's own message.
+    if (!InvoiceSums::exactCents(m_ui->TotalField->text()))
+        return kNoTotal;
+    return QString();
 }
 
 void NewInvoiceWindow::QuantityField_LostFocus(int line)
@@ -471,10 +577,13 @@ void NewInvoiceWindow::TotalField_GotFocus()
 
 void NewInvoiceWindow::TotalField_LostFocus()
 {
-    m_ui->TotalField->setText(InvoiceSums::masked(InvoiceSums::cents(m_ui->TotalField->text().trimmed())));
+    const QString text = m_ui->TotalField->text().trimmed();
+    // A total too large to be summed keeps its text: it never becomes $.00.
+    if (const auto cents = InvoiceSums::exactCents(text))
+        m_ui->TotalField->setText(InvoiceSums::masked(*cents));
 }
 
-void NewInvoiceWindow::bringSumsUpToDate()
+bool NewInvoiceWindow::bringSumsUpToDate()
 {
     for (int line = 1; line <= 4; ++line) {
         workOutLine(line);
@@ -482,8 +591,14 @@ void NewInvoiceWindow::bringSumsUpToDate()
         sub->setText(InvoiceSums::withoutDollar(sub->text()));
     }
     workOutTotal();
+    const QString problem = sumsProblem();
+    if (!problem.isEmpty()) {
+        Dialogs::current().message(problem);
+        return false;
+    }
     if (!m_ui->TotalField->text().trimmed().isEmpty())
         TotalField_LostFocus();
+    return true;
 }
 
 // ---- Storing ----
@@ -496,7 +611,11 @@ void NewInvoiceWindow::Storerbttn_Action()
 bool NewInvoiceWindow::store()
 {
     m_ui->HeadingName->setFocus(Qt::OtherFocusReason);
-    bringSumsUpToDate();
+    // A heading the database refused before is tried again with the invoice.
+    if (m_headingPending)
+        writeHeading();
+    if (!bringSumsUpToDate())
+        return false;
     if (m_ui->TotalField->text().trimmed().isEmpty()) {
         Dialogs::current().message(kNoTotal);
         return false;
@@ -584,15 +703,18 @@ InvoicePageTexts NewInvoiceWindow::pageTexts() const
     t.dateDue = m_ui->DateDueField->text();
     t.total = m_ui->TotalField->text();
     t.paidDate = m_ui->Paydate->text();
-    // "Paid" only with a paid date that names a day; drawing the page tells nothing.
+    // Paid only with a paid date that names a day; drawing the page tells nothing.
     t.paid = dateFromText(t.paidDate).has_value();
     return t;
 }
 
 void NewInvoiceWindow::PrintGrphbttn_Action()
 {
-    bringSumsUpToDate();
+    const bool summed = bringSumsUpToDate();
     m_ui->Paystatus->setFocus(Qt::OtherFocusReason);
+    // A page whose sums could not be made would print a wrong total.
+    if (!summed)
+        return;
     QPrinter printer;
     if (Dialogs::current().choosePrinter(printer)) {
         greyHeadingName();
@@ -607,9 +729,13 @@ void NewInvoiceWindow::PrintGrphbttn_Action()
 
 void NewInvoiceWindow::PFDbttn_Action()
 {
-    bringSumsUpToDate();
+    const bool summed = bringSumsUpToDate();
     m_ui->Paystatus->setFocus(Qt::OtherFocusReason);
-    QString path = Dialogs::current().saveFile("Student Invoice " + m_ui->RefIDLabel->text() + ".pdf");
+    if (!summed)
+        return;
+    // The dialog starts where the last PDF went, while that folder is there.
+    const QString start = QFileInfo(lastPdfFolder()).isDir() ? lastPdfFolder() : ProgramFolder::path();
+    QString path = Dialogs::current().saveFile("Student Invoice " + m_ui->RefIDLabel->text() + ".pdf", start);
     if (path.isEmpty()) {
         resetHeadingColours();
         return;
@@ -629,11 +755,14 @@ void NewInvoiceWindow::PFDbttn_Action()
     PDFGraphics page(612, 792);
     drawInvoicePage(page, pageTexts());
     PDFDocumentWriter writer;
-    if (writer.Write(page, path, m_ui->allExamplesProgressIndicator))
-        Dialogs::current().openAddress(path);
-    else
+    if (writer.Write(page, path, m_ui->allExamplesProgressIndicator)) {
+        lastPdfFolder() = QFileInfo(path).absolutePath();
+        if (!Dialogs::current().openDocument(path))
+            Dialogs::current().message("The PDF was written to " + path + ", but no program could be found to show it.");
+    } else {
         Dialogs::current().message("An error occurred while saving the PDF" + QString(2, kCR)
                                    + "Could not save the PDF to the file at " + path + ".");
+    }
     resetHeadingColours();
 }
 

@@ -50,6 +50,11 @@ public:
 
     // Typing on the form that was not stored.
     bool hasUnstoredTyping() const;
+    // Asks about typing not stored (Yes stores it, No lets it go, Cancel
+    // stays) and writes a heading that could not be written before; false
+    // when the form stays: the store failed, the user chose to stay, or the
+    // heading still cannot be written and the user keeps the form.
+    bool mayLeave() override;
     // The page as it would be printed now.
     InvoicePageTexts pageTexts() const;
 
@@ -75,31 +80,41 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool event(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void loadHeading();
-    void writeHeading();
+    // Writes the heading row; false when the database refused, and then the
+    // write is tried again at the next change, Store and close.
+    bool writeHeading();
+    // The heading's text for the database: a field left as it was loaded
+    // gives the stored text exactly, an edited one keeps the stored line ends.
+    QString headingText(const QString &shown, const QString &stored, const QString &loadedShown) const;
     void resetHeadingColours();
     void greyHeadingName();
     bool isNewMode() const;
-    // Works out every line with a quantity or a price, the total from the
-    // subtotals, and gives the total its money form.
-    void bringSumsUpToDate();
+    // Works out every line whose quantity and unit price both hold numbers,
+    // the total from the subtotals, and gives the total its money form.
+    // False, once said why, when an amount is too large to be summed exactly.
+    bool bringSumsUpToDate();
+    // Why the amounts on the form cannot be summed exactly; empty when they can.
+    QString sumsProblem() const;
+    // The same for the item lines alone.
+    QString linesProblem() const;
     void workOutLine(int line);
     void workOutTotal();
     bool everySubtotalBlank() const;
     // Stores the form; true when it was written.
     bool store();
     // Asks about typing not stored; false when the user chose to stay.
-    bool mayLeave(bool canCancel);
-    // Closes the form and brings the Student Details page up.
-    void leaveForHub();
-    // Closes the form and brings up the invoice list, filled afresh.
-    void leaveForList();
+    bool typingMayGo();
+    // A heading not yet written is tried once more; when it still cannot be,
+    // the user says whether the form goes without it.
+    bool headingMayGo();
     void markStored();
     QStringList typing() const;
-    void setAddresses(const QString &clientId);
+    // The student's and the billing address: as the Student Details page
+    // lays them out for a new invoice, as a stored invoice shows them else.
+    void setAddresses(const QString &clientId, bool storedInvoice);
 
     std::unique_ptr<Ui::NewInvoiceWindowForm> m_ui;
     QLineEdit *m_quantity[4];
@@ -109,9 +124,12 @@ private:
     QString m_studentAddress;
     QString m_billingAddress;
     QStringList m_stored;
+    // The heading as it was read, and as its fields showed it then.
+    QString m_storedName, m_storedAddress, m_storedPhone;
+    QString m_loadedName, m_loadedAddress, m_loadedPhone;
     bool m_headingLoading = true;
     bool m_headingFailTold = false;
-    bool m_asked = false;
+    bool m_headingPending = false;
 };
 
 // The form for a new invoice to that student, shown in front.

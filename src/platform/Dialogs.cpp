@@ -1,13 +1,17 @@
 #include "platform/Dialogs.h"
 
+#include "platform/ProgramFolder.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -21,7 +25,22 @@ QString displayText(const QString &text)
     return shown;
 }
 
+QString fileTypesFor(const QString &suggestedName)
+{
+    const QString all = QStringLiteral("All Files (*)");
+    const QString suffix = QFileInfo(suggestedName).suffix();
+    if (suffix.isEmpty())
+        return all;
+    return suffix.toUpper() + " Files (*." + suffix.toLower() + ");;" + all;
+}
+
 namespace {
+
+bool openInItsApplication(const QString &address)
+{
+    const QUrl url = QFileInfo::exists(address) ? QUrl::fromLocalFile(address) : QUrl(address);
+    return QDesktopServices::openUrl(url);
+}
 
 class QtDialogs final : public Dialogs {
 public:
@@ -55,7 +74,8 @@ public:
     QString saveFile(const QString &suggestedName, const QString &startFolder) override
     {
         const QString start = startFolder.isEmpty() ? suggestedName : QDir(startFolder).filePath(suggestedName);
-        return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), start);
+        return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), start,
+                                            fileTypesFor(suggestedName));
     }
 
     QString openFile(const QString &filter, const QString &startFolder) override
@@ -68,14 +88,25 @@ public:
     bool choosePrinter(QPrinter &printer) override
     {
         QPrintDialog dialog(&printer, QApplication::activeWindow());
+        // Left alone, the dialog proposes its file in the working folder ("/"
+        // from a desktop launcher) or the home folder, and names it as it
+        // shows: the program's folder goes in just after.
+        if (printer.outputFileName().isEmpty()) {
+            const QString proposed = QDir(ProgramFolder::path())
+                                         .filePath((printer.docName().isEmpty() ? QStringLiteral("print")
+                                                                                : printer.docName())
+                                                   + QStringLiteral(".pdf"));
+            QTimer::singleShot(0, &dialog, [&dialog, proposed] {
+                if (auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename")))
+                    file->setText(proposed);
+            });
+        }
         return dialog.exec() == QDialog::Accepted;
     }
 
-    void openAddress(const QString &address) override
-    {
-        const QUrl url = QFileInfo::exists(address) ? QUrl::fromLocalFile(address) : QUrl(address);
-        QDesktopServices::openUrl(url);
-    }
+    void openAddress(const QString &address) override { openInItsApplication(address); }
+
+    bool openDocument(const QString &path) override { return openInItsApplication(path); }
 
     void beep() override { QApplication::beep(); }
 

@@ -228,32 +228,35 @@ QByteArray PDFGraphics::finish()
 bool PDFDocumentWriter::Write(PDFGraphics &graphics, const QString &path, PDFWriteEventListener *listener)
 {
     m_error.clear();
-    auto fail = [&](const QString &message) {
-        m_error = message;
-        if (listener)
-            listener->Error(message);
-        return false;
-    };
     if (listener)
         listener->Progress(0);
     const QByteArray document = graphics.finish();
-    if (document.isEmpty())
-        return fail(QStringLiteral("The PDF document could not be made."));
+    if (document.isEmpty()) {
+        m_error = QStringLiteral("The PDF document could not be made.");
+        if (listener)
+            listener->Error(m_error);
+        return false;
+    }
 
+    // The file is the caller's to report: the listener hears of the document only.
+    auto failedFile = [&](const QFileDevice &file) {
+        m_error = QStringLiteral("The PDF file could not be written: ") + file.errorString();
+        return false;
+    };
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("The PDF file could not be written: ") + file.errorString());
+        return failedFile(file);
     // Written in steps so the listener can show the progress.
     const qsizetype step = qMax<qsizetype>(document.size() / 10, 4096);
     for (qsizetype at = 0; at < document.size(); at += step) {
         const qsizetype length = qMin(step, document.size() - at);
         if (file.write(document.constData() + at, length) != length)
-            return fail(QStringLiteral("The PDF file could not be written: ") + file.errorString());
+            return failedFile(file);
         if (listener)
             listener->Progress(int((at + length) * 100 / document.size()));
     }
     if (!file.commit())
-        return fail(QStringLiteral("The PDF file could not be written: ") + file.errorString());
+        return failedFile(file);
     if (listener)
         listener->Completed(path);
     return true;

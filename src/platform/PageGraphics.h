@@ -29,7 +29,6 @@ public:
     double PenWidth = 1;
 
     double Width() const { return m_width; }
-    double Height() const { return m_height; }
 
     // Draws text with its first baseline at y; wrapWidth 0 means no wrapping.
     // Returns the number of lines drawn. The drawing calls are virtual so a
@@ -94,7 +93,8 @@ private:
     std::unique_ptr<QPainter> m_owned;
 };
 
-// Told how writing a PDF file goes.
+// Told how writing a PDF file goes. A file that cannot be made or written
+// is no error of the document: the writer's caller says so, not the listener.
 class PDFWriteEventListener {
 public:
     virtual ~PDFWriteEventListener() = default;

@@ -30,15 +30,17 @@ void Window::setUp(const PageSetup &setup)
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | setup.extraButtons;
     switch (setup.kind) {
     case WindowKind::Document:
-        flags |= Qt::Window | Qt::WindowMinimizeButtonHint;
+        flags |= Qt::Window;
         break;
     case WindowKind::MovableModal:
-        flags |= Qt::Dialog | Qt::WindowMinimizeButtonHint;
+        flags |= Qt::Dialog;
         break;
     case WindowKind::Modal:
         flags |= Qt::Dialog;
         break;
     }
+    if (setup.minimiseButton && setup.kind != WindowKind::Modal)
+        flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
     if (setup.modal)
         setWindowModality(Qt::ApplicationModal);

@@ -44,6 +44,8 @@ struct PageSetup {
     QString style;
     // Extra title bar buttons.
     Qt::WindowFlags extraButtons = {};
+    // A document or movable modal window asks for a minimise button.
+    bool minimiseButton = true;
 };
 
 class Window : public QMainWindow {

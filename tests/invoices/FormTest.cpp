@@ -3,14 +3,36 @@
 
 #include "common/Application.h"
 #include "help/HelpWindow.h"
+#include "common/Money.h"
 #include "invoices/InvoiceSums.h"
 
 #include <QTextEdit>
+
+#include <sqlite3.h>
 
 namespace velmora::test {
 namespace {
 
 using FormTest = InvoiceTest;
+
+// Another program holding the database file locked, as long as it lives.
+class FileLock {
+public:
+    // EXCLUSIVE keeps every other connection out; IMMEDIATE lets them read.
+    explicit FileLock(const QString &path, const char *begin = "BEGIN EXCLUSIVE")
+    {
+        sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+        EXPECT_EQ(sqlite3_exec(m_db, begin, nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~FileLock()
+    {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(m_db);
+    }
+
+private:
+    sqlite3 *m_db = nullptr;
+};
 
 TEST_F(FormTest, NewInvoiceFromTheHubShowsTheStudentTheBillingContactTodayAndTheNextNumber)
 {
@@ -26,7 +48,14 @@ TEST_F(FormTest, NewInvoiceFromTheHubShowsTheStudentTheBillingContactTodayAndThe
     EXPECT_EQ(label("RefIDLabel"), "200");
     EXPECT_EQ(on<QLabel>("Namelabel")->textFormat(), Qt::PlainText);
     EXPECT_TRUE(form->AcceptableNumber);
-    EXPECT_EQ(field("UnitPriceField4")->text(), " ");
+    // Every item line, the dates, the total and the pay status show nothing.
+    for (const char *name : {"DescriptionField", "DescriptFLD2", "DescriptFLD3", "DescriptFLD4", "QuantityField",
+                             "QuantityField2", "QuantityField3", "QuantityField4", "UnitPriceField",
+                             "UnitPriceField2", "UnitPriceField3", "UnitPriceField4", "SubTotalField",
+                             "SubTotalField2", "SubTotalField3", "SubTotalField4", "DateDueField", "TotalField",
+                             "Paydate", "Paystatus"})
+        EXPECT_EQ(field(name)->text().trimmed(), "") << name;
+    EXPECT_FALSE(form->hasUnstoredTyping());
     EXPECT_EQ(count("InvoiceDB"), 0); // nothing is stored by opening
 }
 
@@ -104,8 +133,10 @@ TEST_F(FormTest, ViewModeShowsTheStoredInvoice)
     EXPECT_EQ(label("RefIDLabel"), "250");
     EXPECT_EQ(label("ClientIDLabel"), "500");
     EXPECT_EQ(label("DateStat"), "20-Jan-2010");
-    EXPECT_EQ(label("Namelabel"), "Ann Adams\n1 High St Kew\nMelbourne 3101");
-    EXPECT_EQ(label("BillNameLabel"), "Bob Adams\n2 Low Rd  Hawthorn\nSydney\n2000");
+    // A stored invoice shows the addresses in four lines, street ", " suburb.
+    EXPECT_EQ(label("Namelabel"), "Ann Adams\n1 High St, Kew\nMelbourne\n3101");
+    EXPECT_EQ(label("BillNameLabel"), "Bob Adams\n2 Low Rd, Hawthorn\nSydney\n2000");
+    EXPECT_EQ(form->pageTexts().studentAddress, "Ann Adams\r1 High St, Kew\rMelbourne\r3101");
     EXPECT_EQ(field("DescriptionField")->text(), "Lessons");
     EXPECT_EQ(field("DescriptFLD4")->text(), "Book");
     EXPECT_EQ(field("QuantityField")->text(), "4");
@@ -113,6 +144,44 @@ TEST_F(FormTest, ViewModeShowsTheStoredInvoice)
     EXPECT_EQ(field("Paystatus")->text(), "Paid");
     EXPECT_EQ(field("Paydate")->text(), "3-Feb-2010");
     EXPECT_FALSE(form->hasUnstoredTyping());
+
+    // Every separator is written, also around empty columns.
+    addStudent("501", "Brown", "Bea");
+    file().exec("INSERT INTO InvoiceDB (RefID, ClientID) VALUES ('251', '501');");
+    ASSERT_TRUE(openInvoice("251"));
+    EXPECT_EQ(label("Namelabel"), "Bea Brown\n, \n\n");
+    EXPECT_EQ(label("BillNameLabel"), " \n, \n\n");
+}
+
+TEST_F(FormTest, AStoredInvoiceShownAsStoredAsksNothingWhenItGoes)
+{
+    addAnn();
+    // Stored as another tool or an older version wrote them: the form's own
+    // cleaning when it prints or writes a PDF is no typing.
+    const char *rows[] = {
+        "'4', '$30', '120', '$120.00'",
+        "'4', '30', '$120.00', '120'",
+        "'', '', '$75', '$75.00'",
+    };
+    for (const char *row : rows) {
+        questions.clear();
+        file().exec("DELETE FROM InvoiceDB;");
+        file().exec(QStringLiteral("INSERT INTO InvoiceDB (RefID, ClientID, Quantity, UnitPrice, SubTotal, Total, "
+                                   "DateDue) VALUES ('5199', '500', %1, '1-Feb-2010');")
+                        .arg(row));
+        if (!Vlrdatabase5)
+            openDatabase();
+        ASSERT_TRUE(openInvoice("5199"));
+        activate(NewInvoiceWindow::ifOpen());
+        pressOn("PrintGrphbttn"); // cancelled
+        pressOn("PFDbttn");       // cancelled
+        EXPECT_FALSE(NewInvoiceWindow::ifOpen()->hasUnstoredTyping()) << row;
+        pressOn("CancelButton");
+        EXPECT_TRUE(questions.isEmpty()) << row;
+        EXPECT_EQ(NewInvoiceWindow::ifOpen(), nullptr) << row;
+        closeAllWindows();
+    }
+    EXPECT_EQ(dialogs.printDialogs, 3);
 }
 
 TEST_F(FormTest, LineSumsAndTheTotalFollowTheFieldsAsTheyAreLeft)
@@ -120,29 +189,35 @@ TEST_F(FormTest, LineSumsAndTheTotalFollowTheFieldsAsTheyAreLeft)
     struct Case {
         const char *quantity;
         const char *price;
-        const char *subtotal; // after the price is left
+        const char *subtotal; // after the price is left; the line held 9 typed by hand
         const char *total;    // once the total is left
     } cases[] = {
         {"2", "$25", "50", "$50.00"},
         {"1", ".5", "0.5", "$.50"},
-        {"", "25", "0", "$.00"},
         {"3", "0.1", "0.3", "$.30"},
         {"1", "1,200", "1200", "$1200.00"},
         {"1", "$1,200.00", "1200", "$1200.00"},
-        {"2", "abc", "0", "$.00"},
         {"1.5", "3", "4.5", "$4.50"},
+        {"0", "25", "0", "$.00"},
+        // Where the quantity or the price holds no number, the sum typed stands.
+        {"", "25", "9", "$9.00"},
+        {"2", "abc", "9", "$9.00"},
+        {"4", "", "9", "$9.00"},
+        {"x", "$30", "9", "$9.00"},
     };
     addAnn();
     newInvoiceFromHub();
     for (const Case &c : cases) {
         field("QuantityField")->clear();
+        field("UnitPriceField")->clear();
+        field("SubTotalField")->setText("9");
         typeOver(field("QuantityField"), c.quantity);
         typeAndLeave("UnitPriceField", c.price);
-        EXPECT_EQ(field("SubTotalField")->text(), c.subtotal) << c.price;
+        EXPECT_EQ(field("SubTotalField")->text(), c.subtotal) << c.quantity << " x " << c.price;
         EXPECT_FALSE(field("UnitPriceField")->text().contains('$')) << c.price;
         field("TotalField")->setFocus(Qt::TabFocusReason);
         field("DescriptFLD3")->setFocus(Qt::MouseFocusReason);
-        EXPECT_EQ(field("TotalField")->text(), c.total) << c.price;
+        EXPECT_EQ(field("TotalField")->text(), c.total) << c.quantity << " x " << c.price;
     }
 }
 
@@ -171,20 +246,32 @@ TEST_F(FormTest, SumsStayUpToDateAndAddInCents)
 TEST_F(FormTest, MoneyTextsAsTheMaskWritesThem)
 {
     struct Case {
+        const char *typed;
         qint64 cents;
         const char *plain;
         const char *masked;
     } cases[] = {
-        {40000, "400", "$400.00"}, {750, "7.5", "$7.50"},   {50, "0.5", "$.50"},
-        {0, "0", "$.00"},          {120000, "1200", "$1200.00"}, {-250, "-2.5", "-$2.50"},
-        {30, "0.3", "$.30"},
+        {"400", 40000, "400", "$400.00"},
+        {"7.5", 750, "7.5", "$7.50"},
+        {".5", 50, "0.5", "$.50"},
+        {"0", 0, "0", "$.00"},
+        {" ", 0, "0", "$.00"},
+        {"$1,200.00", 120000, "1200", "$1200.00"},
+        {"-2.5", -250, "-2.5", "-$2.50"},
+        {"0.3", 30, "0.3", "$.30"},
+        // Just below a cent as a double: the cents are rounded, never cut.
+        {"19.99", 1999, "19.99", "$19.99"},
+        {"0.29", 29, "0.29", "$.29"},
+        {"$4.35", 435, "4.35", "$4.35"},
+        {"1.15", 115, "1.15", "$1.15"},
+        {"-0.57", -57, "-0.57", "-$.57"},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(InvoiceSums::plain(c.cents), c.plain);
-        EXPECT_EQ(InvoiceSums::masked(c.cents), c.masked);
+        EXPECT_EQ(money::cents(c.typed), c.cents) << c.typed;
+        EXPECT_EQ(InvoiceSums::exactCents(c.typed), c.cents) << c.typed;
+        EXPECT_EQ(InvoiceSums::plain(c.cents), c.plain) << c.typed;
+        EXPECT_EQ(InvoiceSums::masked(c.cents), c.masked) << c.typed;
     }
-    EXPECT_EQ(InvoiceSums::cents("$1,200.00"), 120000);
-    EXPECT_EQ(InvoiceSums::cents(" "), 0);
 }
 
 TEST_F(FormTest, TodaysDateButtonsFillOnlyTheirOwnField)
@@ -216,6 +303,9 @@ TEST_F(FormTest, TheHeadingLoadsWithoutBeingWrittenAndEveryEditWritesIt)
     file().exec("DROP TRIGGER heading_writes;");
 
     newInvoiceFromHub();
+    typeOver(on<QTextEdit>("HeadingPhone"), "555 0101");
+    EXPECT_EQ(file().value("SELECT Phone FROM HeadingDB"), "555 0101");
+    typeOver(on<QTextEdit>("HeadingPhone"), "Business numbers and details are entered here");
     typeOver(on<QTextEdit>("HeadingAddress"), "10 Tune St");
     EXPECT_EQ(file().value("SELECT Address FROM HeadingDB"), "10 Tune St");
     field("HeadingName")->setFocus(Qt::MouseFocusReason);
@@ -241,47 +331,147 @@ TEST_F(FormTest, WithNoHeadingRowTheLayoutTextsShowAndAnEditAddsTheRow)
                                          "Business numbers and details are entered here"}}));
 }
 
-TEST_F(FormTest, ClosingWithTypingNotStoredAsksFirst)
+TEST_F(FormTest, AHeadingEditKeepsTheLineEndsTheRowWasStoredWith)
+{
+    addAnn();
+    file().exec("UPDATE HeadingDB SET Name = 'Jo Keys', Address = '9 Tune St' || char(13) || 'Kew' || char(13) || "
+                "'VIC', Phone = '555 0101' || char(13, 10) || '555 0102';");
+    newInvoiceFromHub();
+    EXPECT_EQ(on<QTextEdit>("HeadingAddress")->toPlainText(), "9 Tune St\nKew\nVIC");
+    // An edit of the name leaves the address and the phone as they were stored.
+    field("HeadingName")->setFocus(Qt::MouseFocusReason);
+    field("HeadingName")->end(false);
+    QTest::keyClicks(field("HeadingName"), "!");
+    EXPECT_EQ(file().rows("SELECT Name, Address, Phone FROM HeadingDB"),
+              (std::vector<QStringList>{{"Jo Keys!", "9 Tune St\rKew\rVIC", "555 0101\r\n555 0102"}}));
+    // An edited block keeps the line ends it had.
+    QTextEdit *address = on<QTextEdit>("HeadingAddress");
+    address->setFocus(Qt::MouseFocusReason);
+    address->moveCursor(QTextCursor::End);
+    QTest::keyClick(address, Qt::Key_Return);
+    QTest::keyClicks(address, "3101");
+    QTextEdit *phone = on<QTextEdit>("HeadingPhone");
+    phone->setFocus(Qt::MouseFocusReason);
+    phone->moveCursor(QTextCursor::End);
+    QTest::keyClicks(phone, "3");
+    EXPECT_EQ(file().rows("SELECT Address, Phone FROM HeadingDB"),
+              (std::vector<QStringList>{{"9 Tune St\rKew\rVIC\r3101", "555 0101\r\n555 01023"}}));
+}
+
+TEST_F(FormTest, AHeadingTypedUnderALockIsWrittenOnceTheLockEnds)
+{
+    addAnn();
+    file().exec("UPDATE HeadingDB SET Name = 'Jo Keys';");
+    newInvoiceFromHub();
+    const QString notSaved = QStringLiteral("The invoice heading could not be saved to the database.");
+    const QString leaveWithout =
+        QStringLiteral("The invoice heading could not be saved to the database. Close the form without it?");
+    auto lock = std::make_unique<FileLock>(databasePath());
+    field("HeadingName")->setFocus(Qt::MouseFocusReason);
+    field("HeadingName")->end(false);
+    QTest::keyClicks(field("HeadingName"), "!");
+    EXPECT_EQ(dialogs.messages, QStringList{notSaved});
+    lock.reset();
+    // The next Store writes it, whatever becomes of the invoice.
+    pressOn("Storerbttn");
+    EXPECT_EQ(file().value("SELECT Name FROM HeadingDB"), "Jo Keys!");
+
+    // Locked again: a close asks, and No keeps the form with the heading typed.
+    dialogs.messages.clear();
+    lock = std::make_unique<FileLock>(databasePath());
+    field("HeadingName")->setFocus(Qt::MouseFocusReason);
+    field("HeadingName")->end(false);
+    QTest::keyClicks(field("HeadingName"), "?");
+    answers.enqueue(Answer::No);
+    pressOn("CancelButton");
+    EXPECT_EQ(questions, QStringList{leaveWithout});
+    ASSERT_NE(NewInvoiceWindow::ifOpen(), nullptr);
+    EXPECT_EQ(field("HeadingName")->text(), "Jo Keys!?");
+    // Once the lock is gone the close writes it and goes, asking nothing more.
+    lock.reset();
+    questions.clear();
+    pressOn("CancelButton");
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(NewInvoiceWindow::ifOpen(), nullptr);
+    EXPECT_EQ(file().value("SELECT Name FROM HeadingDB"), "Jo Keys!?");
+
+    // An invoice opened while the heading waits does not load the file's
+    // heading over the one typed.
+    file().exec("INSERT INTO InvoiceDB (RefID, ClientID, Total) VALUES ('300', '500', '$40.00');");
+    newInvoiceFromHub();
+    lock = std::make_unique<FileLock>(databasePath(), "BEGIN IMMEDIATE");
+    field("HeadingName")->setFocus(Qt::MouseFocusReason);
+    field("HeadingName")->end(false);
+    QTest::keyClicks(field("HeadingName"), "#");
+    ASSERT_TRUE(openInvoice("300"));
+    EXPECT_EQ(field("HeadingName")->text(), "Jo Keys!?#");
+    lock.reset();
+    pressOn("CancelButton");
+    EXPECT_EQ(file().value("SELECT Name FROM HeadingDB"), "Jo Keys!?#");
+}
+
+TEST_F(FormTest, EveryWayOfClosingAsksAboutTypingNotStoredAndAFailedStoreKeepsTheForm)
 {
     addAnn();
     struct Case {
-        const char *how;
+        const char *how; // a button, Escape, the window system's close, or the quit
+        const char *due;
         Answer answer;
         bool closed;
         int stored;
     } cases[] = {
-        {"CancelButton", Answer::Cancel, false, 0},
-        {"CancelButton", Answer::No, true, 0},
-        {"Invlistbttn", Answer::Yes, true, 1},
-        {"escape", Answer::Cancel, false, 0},
-        // The quit closes every window and cannot be stayed.
-        {"window", Answer::No, true, 0},
-        {"window", Answer::Yes, true, 1},
+        {"CancelButton", "1-Feb-2010", Answer::Cancel, false, 0},
+        {"CancelButton", "1-Feb-2010", Answer::No, true, 0},
+        {"CancelButton", "", Answer::Yes, false, 0},
+        {"Invlistbttn", "1-Feb-2010", Answer::Yes, true, 1},
+        {"Invlistbttn", "", Answer::Yes, false, 0},
+        {"escape", "1-Feb-2010", Answer::Cancel, false, 0},
+        {"window", "1-Feb-2010", Answer::Cancel, false, 0},
+        {"window", "1-Feb-2010", Answer::No, true, 0},
+        {"window", "1-Feb-2010", Answer::Yes, true, 1},
+        {"window", "", Answer::Yes, false, 0},
+        {"quit", "1-Feb-2010", Answer::Cancel, false, 0},
+        {"quit", "", Answer::Yes, false, 0},
+        {"quit", "1-Feb-2010", Answer::Yes, true, 1},
     };
     for (const Case &c : cases) {
+        const std::string label = std::string(c.how) + " due '" + c.due + "'";
         file().exec("DELETE FROM InvoiceDB;");
         questions.clear();
         dialogs.messages.clear();
+        dialogs.quits = 0;
         newInvoiceFromHub();
         typeOver(field("QuantityField"), "1");
         typeAndLeave("UnitPriceField", "40");
-        field("DateDueField")->setText("1-Feb-2010");
+        field("DateDueField")->setText(c.due);
         answers.enqueue(c.answer);
         const QString how = c.how;
         if (how == "escape")
             QTest::keyClick(NewInvoiceWindow::ifOpen(), Qt::Key_Escape);
         else if (how == "window")
             NewInvoiceWindow::ifOpen()->close();
+        else if (how == "quit")
+            App()._Filequit_Action();
         else
             pressOn(how);
         settle();
-        EXPECT_EQ(questions, QStringList{"Invoice 200 has not been stored. Store it before it goes?"}) << c.how;
-        EXPECT_EQ(NewInvoiceWindow::ifOpen() == nullptr, c.closed) << c.how;
-        EXPECT_EQ(count("InvoiceDB"), c.stored) << c.how;
+        EXPECT_EQ(questions, QStringList{"Invoice 200 has not been stored. Store it before it goes?"}) << label;
+        EXPECT_EQ(NewInvoiceWindow::ifOpen() == nullptr, c.closed) << label;
+        EXPECT_EQ(count("InvoiceDB"), c.stored) << label;
+        if (c.answer == Answer::Yes && !*c.due) {
+            EXPECT_EQ(dialogs.messages, QStringList{kDueDateMessage}) << label;
+        }
         if (NewInvoiceWindow *form = NewInvoiceWindow::ifOpen()) {
+            // Stayed with its typing; the quit stopped with every page as it was.
+            EXPECT_EQ(field("UnitPriceField")->text(), "40") << label;
+            EXPECT_EQ(field("SubTotalField")->text(), "40") << label;
+            EXPECT_EQ(dialogs.quits, 0) << label;
+            EXPECT_NE(ClientWindow::ifOpen(), nullptr) << label;
             answers.enqueue(Answer::No);
             form->close();
             settle();
+        } else if (how == "quit") {
+            EXPECT_EQ(dialogs.quits, 1) << label;
         }
     }
     // A stored invoice, or a form nobody typed on, closes without a question.
@@ -306,27 +496,37 @@ TEST_F(FormTest, HelpOpensTheInvoiceFormsHelpAndKeepsTheForm)
     HelpWindow::ifOpen()->close();
 }
 
-TEST_F(FormTest, TabGoesThroughLineOneThenTheDatesThenTheOtherLines)
+TEST_F(FormTest, TabGoesThroughTheControlsInTheirOrderOnTheForm)
 {
     addAnn();
-    newInvoiceFromHub();
-    struct Step {
-        const char *from, *to;
-    } steps[] = {
-        {"SubTotalField", "DateDueField"}, {"DateDueField", "TotalField"}, {"TotalField", "Paydate"},
-        {"Paydate", "Paystatus"},          {"Paystatus", "DescriptFLD4"},  {"DescriptFLD4", "DescriptFLD2"},
-        {"DescriptFLD2", "QuantityField2"},
+    NewInvoiceWindow *form = newInvoiceFromHub();
+    const QStringList expected = {
+        "Storerbttn",      "CancelButton",    "HeadingName",     "HeadingPhone",   "DescriptionField",
+        "QuantityField",   "UnitPriceField",  "SubTotalField",   "DateDueField",   "TotalField",
+        "PushButton2",     "Paydate",         "PushButton4",     "Paystatus",      "Helpbttn",
+        "DescriptFLD4",    "DescriptFLD2",    "QuantityField2",  "QuantityField3", "QuantityField4",
+        "UnitPriceField2", "UnitPriceField3", "UnitPriceField4", "SubTotalField2", "SubTotalField3",
+        "SubTotalField4",  "PFDbttn",         "Invlistbttn",     "PrintGrphbttn",  "HeadingAddress",
     };
-    for (const Step &s : steps) {
-        field(s.from)->setFocus(Qt::MouseFocusReason);
-        // Only the text fields are stops here, as on a keyboard set to tab through fields.
-        QWidget *next = field(s.from);
-        do
-            next = next->nextInFocusChain();
-        while (!qobject_cast<QLineEdit *>(next) || !(next->focusPolicy() & Qt::TabFocus));
-        EXPECT_EQ(next->objectName(), s.to) << s.from;
-    }
+    // The stops of the focus chain, from the first control round to it again.
+    QStringList stops;
+    QWidget *at = on<QPushButton>("Storerbttn");
+    do {
+        if ((at->focusPolicy() & Qt::TabFocus) && at->isVisible() && form->content()->isAncestorOf(at))
+            stops << at->objectName();
+        at = at->nextInFocusChain();
+    } while (at != on<QPushButton>("Storerbttn") && stops.size() <= expected.size());
+    EXPECT_EQ(stops, expected);
     EXPECT_FALSE(field("DescriptFLD3")->focusPolicy() & Qt::TabFocus);
+}
+
+TEST_F(FormTest, TheWindowHasNeitherACloseBoxNorAMinimiseButton)
+{
+    addAnn();
+    const Qt::WindowFlags flags = newInvoiceFromHub()->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
 }
 
 TEST_F(FormTest, QuitIsDisabledWhileTheFormIsInFront)

@@ -19,6 +19,11 @@ protected:
         if (NewInvoiceWindow *form = NewInvoiceWindow::ifOpen()) {
             form->close();
             settle();
+            // A form that stays (a heading the file would not take) goes all the same.
+            if (NewInvoiceWindow *kept = NewInvoiceWindow::ifOpen()) {
+                delete kept;
+                settle();
+            }
         }
         HubTest::TearDown();
     }

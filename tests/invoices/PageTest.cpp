@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QTimer>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -136,6 +138,10 @@ TEST_F(PageTest, PaidIsDrawnOnlyWithAValidPaidDate)
         EXPECT_NE(page.string("Pay Status:"), nullptr);
         EXPECT_EQ(page.string("Paid"), nullptr) << paid;
         EXPECT_EQ(page.string("Date Paid:"), nullptr) << paid;
+        // A paid date that failed its check is not printed either.
+        for (const Call &call : page.calls)
+            EXPECT_FALSE(call.kind == RecordingPageGraphics::Kind::String && call.y == 430 && call.x != 260)
+                << call.text.toStdString() << " at " << call.x;
         EXPECT_TRUE(dialogs.messages.isEmpty()) << paid;
         file().exec("DELETE FROM ClientDB;");
     }
@@ -198,26 +204,123 @@ TEST_F(PageTest, PrintingBringsTheTotalUpToDateAndDrawsTheSheet)
 
 TEST_F(PageTest, SaveAsPdfWritesOnePageTheViewerOpens)
 {
+    // A number no other text of the page holds.
+    file().exec("INSERT INTO InvoiceDB (RefID) VALUES ('4316');");
     typedInvoice();
-    const QString chosen = QDir(folder()).filePath("invoice for Ann");
-    dialogs.saveAnswers.enqueue(chosen);
+    struct Case {
+        const char *chosen;
+        const char *written; // the file written and handed to the viewer
+    } cases[] = {
+        {"invoice for Ann", "invoice for Ann.pdf"},
+        {"ann.pdf", "ann.pdf"},
+        {"ann.PDF", "ann.PDF"},
+        {"ann.Pdf", "ann.Pdf"},
+    };
+    for (const Case &c : cases) {
+        dialogs.openedAddresses.clear();
+        const QString pdf = QDir(folder()).filePath(c.written);
+        dialogs.saveAnswers.enqueue(QDir(folder()).filePath(c.chosen));
+        pressOn("PFDbttn");
+        EXPECT_EQ(dialogs.openedAddresses, QStringList{pdf}) << c.chosen;
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+        EXPECT_EQ(pdfPages(pdf), 1) << c.chosen;
+        EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF")) << c.chosen;
+        QFile::remove(pdf);
+    }
+    EXPECT_EQ(dialogs.savePrompts.first(), "Student Invoice 4317.pdf");
+    dialogs.saveAnswers.enqueue(QDir(folder()).filePath("ann"));
     pressOn("PFDbttn");
-    EXPECT_EQ(dialogs.savePrompts, QStringList{"Student Invoice 200.pdf"});
-    const QString pdf = chosen + ".pdf";
-    EXPECT_EQ(dialogs.openedAddresses, QStringList{pdf});
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
-    EXPECT_EQ(pdfPages(pdf), 1);
-    const QString text = pdftotext(pdf);
-    EXPECT_TRUE(text.contains("200")) << text.toStdString();
+    const QString text = pdftotext(QDir(folder()).filePath("ann.pdf"));
+    EXPECT_TRUE(text.contains("4317")) << text.toStdString();
     EXPECT_TRUE(text.contains("Ann Adams")) << text.toStdString();
     EXPECT_TRUE(text.contains("$120.00")) << text.toStdString();
-    EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
     auto *bar = on<SaveProgressIndicator>("allExamplesProgressIndicator");
     EXPECT_EQ(bar->value(), bar->maximum());
 
     // Cancelled: no file, no viewer.
+    dialogs.openedAddresses.clear();
     pressOn("PFDbttn");
-    EXPECT_EQ(dialogs.openedAddresses.size(), 1);
+    EXPECT_TRUE(dialogs.openedAddresses.isEmpty());
+}
+
+TEST_F(PageTest, TheSaveDialogStartsWhereTheLastPdfWentElseInTheProgramFolder)
+{
+    typedInvoice();
+    const QString elsewhere = QDir(folder()).filePath("sent");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    dialogs.saveAnswers.enqueue(QDir(elsewhere).filePath("ann.pdf"));
+    pressOn("PFDbttn");
+    pressOn("PFDbttn"); // cancelled
+    ASSERT_TRUE(QDir(elsewhere).removeRecursively());
+    pressOn("PFDbttn"); // cancelled
+    EXPECT_EQ(dialogs.saveFolders.size(), 3);
+    EXPECT_EQ(QFileInfo(dialogs.saveFolders.value(0)).canonicalFilePath(), QFileInfo(folder()).canonicalFilePath());
+    EXPECT_EQ(dialogs.saveFolders.value(1), elsewhere);
+    EXPECT_EQ(QFileInfo(dialogs.saveFolders.value(2)).canonicalFilePath(), QFileInfo(folder()).canonicalFilePath());
+}
+
+// Runs look at the dialog the next press opens with the program's real
+// dialogs, then cancels it; at the latest after a few seconds it is closed.
+void withRealDialog(RecordingDialogs &recording, const std::function<void(QDialog *)> &look,
+                    const std::function<void()> &press)
+{
+    QTimer poll;
+    int tries = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog && ++tries < 100)
+            return;
+        poll.stop();
+        if (dialog) {
+            look(dialog);
+            dialog->reject();
+        }
+    });
+    poll.start(50);
+    Dialogs::install(nullptr);
+    press();
+    Dialogs::install(&recording);
+}
+
+TEST_F(PageTest, TheSaveDialogOffersPdfFilesFirstAndThePrintDialogFilesInTheProgramFolder)
+{
+    typedInvoice();
+    QStringList filters;
+    QString directory;
+    withRealDialog(
+        dialogs,
+        [&](QDialog *dialog) {
+            if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+                filters = files->nameFilters();
+                directory = files->directory().absolutePath();
+            }
+        },
+        [] { pressOn("PFDbttn"); });
+    EXPECT_EQ(filters, (QStringList{"PDF Files (*.pdf)", "All Files (*)"}));
+    EXPECT_EQ(QFileInfo(directory).canonicalFilePath(), QFileInfo(folder()).canonicalFilePath());
+
+    QString proposed;
+    withRealDialog(
+        dialogs,
+        [&](QDialog *dialog) {
+            if (auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename")))
+                proposed = file->text();
+        },
+        [] { pressOn("PrintGrphbttn"); });
+    EXPECT_EQ(proposed, QDir(folder()).filePath("print.pdf"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(PageTest, APdfNoViewerOpensIsSaidToBeWhereItWasWritten)
+{
+    typedInvoice();
+    dialogs.documentsOpen = false;
+    const QString pdf = QDir(folder()).filePath("ann.pdf");
+    dialogs.saveAnswers.enqueue(pdf);
+    pressOn("PFDbttn");
+    EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"The PDF was written to " + pdf + ", but no program could be found to show it."});
 }
 
 TEST_F(PageTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
@@ -242,16 +345,14 @@ TEST_F(PageTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
     EXPECT_EQ(dialogs.openedAddresses, QStringList{chosen + ".pdf"});
 }
 
-TEST_F(PageTest, AFileThatCannotBeWrittenIsToldWithTheWritersTextAndLeavesNoFile)
+TEST_F(PageTest, AFileThatCannotBeWrittenIsToldOnceByTheFormAndLeavesNoFile)
 {
     typedInvoice();
     const QString missing = QDir(folder()).filePath("no such folder/invoice.pdf");
     dialogs.saveAnswers.enqueue(missing);
     pressOn("PFDbttn");
-    ASSERT_EQ(dialogs.messages.size(), 2);
-    EXPECT_TRUE(dialogs.messages[0].startsWith("The PDF file could not be written")) << dialogs.messages[0].toStdString();
-    EXPECT_EQ(dialogs.messages[1], "An error occurred while saving the PDF\r\rCould not save the PDF to the file at "
-                                       + missing + ".");
+    EXPECT_EQ(dialogs.messages, QStringList{"An error occurred while saving the PDF\r\rCould not save the PDF to the "
+                                            "file at " + missing + "."});
     EXPECT_TRUE(dialogs.openedAddresses.isEmpty());
     EXPECT_FALSE(QFile::exists(missing));
 }

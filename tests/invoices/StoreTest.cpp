@@ -2,6 +2,8 @@
 // ledger copy of a paid invoice, all landing together.
 #include "InvoiceFixture.h"
 
+#include "invoices/InvoicePage.h"
+
 namespace velmora::test {
 namespace {
 
@@ -49,6 +51,114 @@ TEST_F(StoreTest, StoreBringsTheSumsUpToDateBeforeItWrites)
     typeOver(field("QuantityField"), "4");
     pressOn("Storerbttn");
     EXPECT_EQ(invoices("Quantity, SubTotal, Total"), (std::vector<QStringList>{{"4", "100", "$100.00"}}));
+}
+
+TEST_F(StoreTest, EveryLineCountsInTheTotalAndASumTypedByHandStandsWhereNoProductIsMade)
+{
+    addAnn();
+    newInvoiceFromHub();
+    typeOver(field("DescriptionField"), "Piano lessons");
+    // Line 1 has a quantity but no price: its typed sum stands.
+    typeOver(field("QuantityField"), "4");
+    typeAndLeave("SubTotalField", "1000");
+    typeOver(field("QuantityField2"), "2");
+    typeAndLeave("UnitPriceField2", "100");
+    // Line 3 has a price but no quantity.
+    typeOver(field("UnitPriceField3"), "$7");
+    typeAndLeave("SubTotalField3", "30");
+    typeOver(field("QuantityField4"), "8");
+    typeAndLeave("UnitPriceField4", "0.5");
+    typeOver(field("DateDueField"), "1-Feb-2010");
+    pressOn("Storerbttn");
+    EXPECT_EQ(dialogs.messages, QStringList{kRecordStored});
+    EXPECT_EQ(invoices("Quantity, UnitPrice, SubTotal, SubTotal2, UnitPrice3, SubTotal3, SubTotal4, Total"),
+              (std::vector<QStringList>{{"4", "", "1000", "200", "7", "30", "4", "$1234.00"}}));
+    // The page shows what was stored.
+    const InvoicePageTexts page = NewInvoiceWindow::ifOpen()->pageTexts();
+    EXPECT_EQ(page.subTotal[0], "1000");
+    EXPECT_EQ(page.subTotal[2], "30");
+    EXPECT_EQ(page.total, "$1234.00");
+}
+
+TEST_F(StoreTest, AnAmountTooLargeToBeSummedExactlyIsRefusedAndNothingTurnsIntoZero)
+{
+    struct Case {
+        int line;
+        const char *quantity;
+        const char *price;
+        const char *subtotal; // typed on a line with no product
+        QString message;
+    } cases[] = {
+        {1, "99999999999999", "1", "", "The quantity times the unit price on line 1 is too large for the invoice to "
+                                       "add up exactly."},
+        {2, "1", "99999999999999", "", "The quantity times the unit price on line 2 is too large for the invoice to "
+                                       "add up exactly."},
+        {4, "1", "1e400", "", "The quantity times the unit price on line 4 is too large for the invoice to add up "
+                              "exactly."},
+        {3, "", "", "99999999999999999", "The sub total on line 3 is too large for the invoice to add up exactly."},
+        {3, "", "", "1e400", "The sub total on line 3 is too large for the invoice to add up exactly."},
+    };
+    const QString n[] = {"", "2", "3", "4"};
+    const QString quantityField[] = {"QuantityField", "QuantityField2", "QuantityField3", "QuantityField4"};
+    const QString priceField[] = {"UnitPriceField", "UnitPriceField2", "UnitPriceField3", "UnitPriceField4"};
+    const QString subField[] = {"SubTotalField", "SubTotalField2", "SubTotalField3", "SubTotalField4"};
+    addAnn();
+    for (const Case &c : cases) {
+        const int i = c.line - 1;
+        dialogs.messages.clear();
+        newInvoiceFromHub();
+        typeOver(field("QuantityField"), "1");
+        typeAndLeave("UnitPriceField", "10");
+        typeOver(field(quantityField[i]), c.quantity);
+        typeOver(field(priceField[i]), c.price);
+        typeAndLeave(subField[i], c.subtotal);
+        typeOver(field("DateDueField"), "1-Feb-2010");
+        pressOn("Storerbttn");
+        EXPECT_EQ(dialogs.messages, QStringList{c.message}) << c.line;
+        EXPECT_EQ(count("InvoiceDB"), 0) << c.line;
+        // Neither a wrapped nor a zero total: none until the amount is mended.
+        EXPECT_EQ(field("TotalField")->text(), "") << c.line;
+        EXPECT_NE(field(subField[i])->text(), "0") << c.line;
+        // Nor is such a page printed or written.
+        dialogs.messages.clear();
+        pressOn("PrintGrphbttn");
+        pressOn("PFDbttn");
+        EXPECT_EQ(dialogs.messages, (QStringList{c.message, c.message})) << c.line;
+        EXPECT_EQ(dialogs.printDialogs, 0);
+        EXPECT_TRUE(dialogs.savePrompts.isEmpty());
+        answers.enqueue(Answer::No);
+        pressOn("CancelButton");
+    }
+
+    // A total typed by hand with no subtotals is the total box's to refuse.
+    dialogs.messages.clear();
+    newInvoiceFromHub();
+    typeAndLeave("TotalField", "1e400");
+    EXPECT_EQ(field("TotalField")->text(), "1e400");
+    typeOver(field("DateDueField"), "1-Feb-2010");
+    pressOn("Storerbttn");
+    EXPECT_EQ(dialogs.messages, QStringList{kNoTotalMessage});
+    EXPECT_EQ(count("InvoiceDB"), 0);
+
+    // Lines each within what can be summed, whose total is not.
+    dialogs.messages.clear();
+    for (const QString &at : n) {
+        typeOver(field("QuantityField" + at), "1");
+        typeAndLeave("UnitPriceField" + at, "300000000000");
+    }
+    EXPECT_EQ(field("TotalField")->text(), "");
+    pressOn("Storerbttn");
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"The total of the sub totals is too large for the invoice to add up exactly."});
+    EXPECT_EQ(count("InvoiceDB"), 0);
+
+    // The most that can be summed exactly is stored to the cent.
+    dialogs.messages.clear();
+    typeAndLeave("UnitPriceField4", "99999999999.99");
+    pressOn("Storerbttn");
+    EXPECT_EQ(dialogs.messages, QStringList{kRecordStored});
+    EXPECT_EQ(invoices("SubTotal, SubTotal4, Total"),
+              (std::vector<QStringList>{{"300000000000", "99999999999.99", "$999999999999.99"}}));
 }
 
 TEST_F(StoreTest, APaidInvoiceIsCopiedIntoTheLedgerOnceHoweverOftenItIsStored)

@@ -71,7 +71,10 @@ TEST_F(PageGraphicsTest, AFailedPdfWriteIsReportedAndLeavesNoFile)
     Listener listener;
     PDFDocumentWriter writer;
     EXPECT_FALSE(writer.Write(pdf, path, &listener));
-    EXPECT_EQ(listener.errors.size(), 1);
+    // A file that cannot be made is the caller's to tell: the listener hears
+    // of errors of the document only.
+    EXPECT_TRUE(writer.errorMessage().startsWith("The PDF file could not be written")) << writer.errorMessage().toStdString();
+    EXPECT_TRUE(listener.errors.isEmpty());
     EXPECT_TRUE(listener.completed.isEmpty());
     EXPECT_FALSE(QFile::exists(path));
 }

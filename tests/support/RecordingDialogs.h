@@ -19,6 +19,8 @@ public:
     QStringList openFilters;    // the filters the open dialog was shown with
     QStringList openFolders;    // the folders the open dialog started in
     QStringList openedAddresses;
+    // Whether a document handed to its application opens (false: no viewer).
+    bool documentsOpen = true;
     int printDialogs = 0;
     int beeps = 0;
     int quits = 0;
@@ -68,6 +70,11 @@ public:
         return true;
     }
     void openAddress(const QString &address) override { openedAddresses << address; }
+    bool openDocument(const QString &path) override
+    {
+        openedAddresses << path;
+        return documentsOpen;
+    }
     void beep() override { ++beeps; }
     void quit() override { ++quits; }
 };
