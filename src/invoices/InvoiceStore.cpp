@@ -16,11 +16,6 @@ namespace {
 
 const QString kHeading = editableSelect(QStringLiteral("* FROM HeadingDB LIMIT 1"));
 
-QString invoiceSelect()
-{
-    return editableSelect("* FROM " + I::Table + " WHERE " + I::RefID + " = ?");
-}
-
 // The invoice of that number and that student.
 QString studentsInvoiceSelect()
 {
@@ -223,13 +218,6 @@ QString nextInvoiceNumber()
     if (!Vlrdatabase5)
         return QString();
     return nextNumber(*Vlrdatabase5, {{I::Table, I::RefID}, {L::Table, L::Attndxtr2}}, 200);
-}
-
-std::optional<RecordSet> readInvoice(const QString &refId)
-{
-    if (!Vlrdatabase5)
-        return std::nullopt;
-    return Vlrdatabase5->select(invoiceSelect(), {refId});
 }
 
 std::optional<RecordSet> readInvoice(const QString &refId, const QString &clientId)

@@ -31,11 +31,9 @@ bool writeHeading(const Heading &heading);
 // database cannot be read.
 QString nextInvoiceNumber();
 
-// The invoice with that number: a record set on its row, an empty set when
-// none carries it; nothing when the table cannot be read.
-std::optional<RecordSet> readInvoice(const QString &refId);
-// The invoice with that number of that student alone: a file another tool
-// wrote may give two students the same number.
+// The invoice with that number of that student alone (a file another tool
+// wrote may give two students the same number): a record set on its row, an
+// empty set when none carries it; nothing when the table cannot be read.
 std::optional<RecordSet> readInvoice(const QString &refId, const QString &clientId);
 
 // What storing an invoice writes. `invoice` holds every column but the

@@ -184,7 +184,7 @@ void InvoiceWindow::ViewSelectedInvoice()
         return;
     }
     // The form asks first about typing it holds; kept typing keeps the list open.
-    if (!openInvoice(refId))
+    if (!openInvoice(refId, m_rows->row(row).clientId))
         return;
     m_handedOver = true;
     close();

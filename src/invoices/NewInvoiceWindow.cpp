@@ -58,10 +58,10 @@ void openNewInvoice(const QString &clientId)
     form->showInFront();
 }
 
-bool openInvoice(const QString &refId)
+bool openInvoice(const QString &refId, const QString &clientId)
 {
     NewInvoiceWindow *form = NewInvoiceWindow::instance();
-    const bool shown = form->showInvoice(refId);
+    const bool shown = form->showInvoice(refId, clientId);
     form->showInFront();
     return shown;
 }
@@ -296,9 +296,11 @@ bool NewInvoiceWindow::startNewInvoice(const QString &clientId)
     return true;
 }
 
-bool NewInvoiceWindow::showInvoice(const QString &refId)
+bool NewInvoiceWindow::showInvoice(const QString &refId, const QString &studentId)
 {
-    auto row = InvoiceStore::readInvoice(refId);
+    // By its student as well as its number: a file another tool wrote may
+    // give two students the same number.
+    auto row = InvoiceStore::readInvoice(refId, studentId);
     if (!row || row->eof())
         return false;
     if (!typingMayGo())

@@ -40,9 +40,9 @@ public:
     // with empty dates and pay status (item lines stay). False when the user
     // kept the invoice on the form instead.
     bool startNewInvoice(const QString &clientId);
-    // Fills the form with a stored invoice, in view mode. False when no
-    // invoice carries the number, or the user kept the one on the form.
-    bool showInvoice(const QString &refId);
+    // Fills the form with a stored invoice of that student, in view mode.
+    // False when none carries the number, or the user kept the one on the form.
+    bool showInvoice(const QString &refId, const QString &studentId);
 
     // The form's date checks; both refuse an empty box and set Valid.
     QString CheckDate(const QString &text);
@@ -134,8 +134,8 @@ private:
 
 // The form for a new invoice to that student, shown in front.
 void openNewInvoice(const QString &clientId);
-// The form showing the stored invoice with that number, in front; false when
-// there is none.
-bool openInvoice(const QString &refId);
+// The form showing that student's stored invoice with that number, in front;
+// false when there is none.
+bool openInvoice(const QString &refId, const QString &clientId);
 
 } // namespace velmora

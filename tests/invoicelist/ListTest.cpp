@@ -210,6 +210,30 @@ TEST_F(InvoiceListTest, ViewOpensTheInvoiceInTheFormAndClosesTheList)
     EXPECT_EQ(control<QLabel>(NewInvoiceWindow::ifOpen(), "RefIDLabel")->text(), "201");
 }
 
+TEST_F(InvoiceListTest, AnInvoiceNumberTwoStudentsCarryOpensThePickedStudentsInvoice)
+{
+    // Another tool gave two students invoice 300; the other one is read first.
+    addStudent("500", "Adams", "Ann");
+    addStudent("501", "Brown", "Bea");
+    addInvoice("300", "501", "$250.00", "1-Jan-2010", QString(), QString(), "Brown");
+    addInvoice("300", "500", "$120.00", "1-Jan-2010", QString(), QString(), "Adams");
+    openList();
+    for (int row = 0; row < 2; ++row) {
+        if (NewInvoiceWindow *open = NewInvoiceWindow::ifOpen()) {
+            open->close();
+            settle();
+            openList();
+        }
+        selectRow(row);
+        const QString client = cellText(list(), row, 1);
+        pressOnList("InvoiceBtt");
+        NewInvoiceWindow *form = NewInvoiceWindow::ifOpen();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(control<QLabel>(form, "ClientIDLabel")->text(), client);
+        EXPECT_EQ(control<QLineEdit>(form, "TotalField")->text(), client == "500" ? "$120.00" : "$250.00");
+    }
+}
+
 TEST_F(InvoiceListTest, ViewNeverLosesTypingAndAMissingNumberLeavesTheFormAsItWas)
 {
     NewInvoiceWindow *form = viewFirstOfTwo();

@@ -99,7 +99,7 @@ TEST_F(FormTest, NewInvoiceOnAnOpenFormStartsUnpaidInNewModeForTheNewStudent)
     file().exec("INSERT INTO InvoiceDB (RefID, ClientID, Total, DateDue, Paid, Paidate, Description) "
                 "VALUES ('300', '500', '$40.00', '1-Feb-2010', 'Paid', '2-Feb-2010', 'Piano');");
     openDatabase();
-    ASSERT_TRUE(openInvoice("300"));
+    ASSERT_TRUE(openInvoice("300", "500"));
     EXPECT_EQ(NewInvoiceWindow::ifOpen()->windowTitle(), "View Invoice");
     openHub();
     ASSERT_TRUE(onHub<QTableView>("SelectionTable"));
@@ -125,8 +125,8 @@ TEST_F(FormTest, ViewModeShowsTheStoredInvoice)
                 "Descrpt4, Total, DateDue, Paid, Paidate, Invxtr1) VALUES ('250', '500', 'Adams', 'Lessons', '4', "
                 "'25', '100', 'Book', '$100.00', '1-Feb-2010', 'Paid', '3-Feb-2010', '20-Jan-2010');");
     openDatabase();
-    EXPECT_FALSE(openInvoice("999"));
-    ASSERT_TRUE(openInvoice("250"));
+    EXPECT_FALSE(openInvoice("999", "500"));
+    ASSERT_TRUE(openInvoice("250", "500"));
     NewInvoiceWindow *form = NewInvoiceWindow::ifOpen();
     EXPECT_EQ(form->windowTitle(), "View Invoice");
     EXPECT_EQ(on<QPushButton>("Storerbttn")->text(), "Store Invoice");
@@ -148,7 +148,7 @@ TEST_F(FormTest, ViewModeShowsTheStoredInvoice)
     // Every separator is written, also around empty columns.
     addStudent("501", "Brown", "Bea");
     file().exec("INSERT INTO InvoiceDB (RefID, ClientID) VALUES ('251', '501');");
-    ASSERT_TRUE(openInvoice("251"));
+    ASSERT_TRUE(openInvoice("251", "501"));
     EXPECT_EQ(label("Namelabel"), "Bea Brown\n, \n\n");
     EXPECT_EQ(label("BillNameLabel"), " \n, \n\n");
 }
@@ -171,7 +171,7 @@ TEST_F(FormTest, AStoredInvoiceShownAsStoredAsksNothingWhenItGoes)
                         .arg(row));
         if (!Vlrdatabase5)
             openDatabase();
-        ASSERT_TRUE(openInvoice("5199"));
+        ASSERT_TRUE(openInvoice("5199", "500"));
         activate(NewInvoiceWindow::ifOpen());
         pressOn("PrintGrphbttn"); // cancelled
         pressOn("PFDbttn");       // cancelled
@@ -403,7 +403,7 @@ TEST_F(FormTest, AHeadingTypedUnderALockIsWrittenOnceTheLockEnds)
     field("HeadingName")->setFocus(Qt::MouseFocusReason);
     field("HeadingName")->end(false);
     QTest::keyClicks(field("HeadingName"), "#");
-    ASSERT_TRUE(openInvoice("300"));
+    ASSERT_TRUE(openInvoice("300", "500"));
     EXPECT_EQ(field("HeadingName")->text(), "Jo Keys!?#");
     lock.reset();
     pressOn("CancelButton");

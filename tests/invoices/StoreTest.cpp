@@ -202,7 +202,7 @@ TEST_F(StoreTest, InViewModeTheCopyingMessageComesFirst)
                 // Another student's row carrying the number is not this invoice's copy.
                 "INSERT INTO AttendanceDB (RefID, ClientID, Attndxtr2, Date) VALUES ('1', '501', '300', 'x');");
     openDatabase();
-    ASSERT_TRUE(openInvoice("300"));
+    ASSERT_TRUE(openInvoice("300", "500"));
     activate(NewInvoiceWindow::ifOpen());
     typeOver(field("Paydate"), "2-Feb-2010");
     pressOn("Storerbttn");
