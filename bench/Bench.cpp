@@ -1,12 +1,16 @@
 // The benchmark: makes studios of 5, 20 and 40 years, drives every page on
-// each through its own controls, runs the same statements raw on the same file
-// for the floor, and prints the figures beside the targets.
+// each through its own controls, measures beside it the page's floor (the best
+// statements for the same result through the C API, and a plain Qt window of
+// the same controls for each window the step shows, in the same run), times the
+// start-up in a new process beside a minimal Qt program, and prints the
+// figures, median against median, beside the targets.
 //
 //   velmora_bench [--years 5,20,40] [--runs N] [--only TEXT] [--keep]
 //                 [--perf CONTROL-FIFO ACK-FIFO]
 //
 // --years: the studio sizes to run; --runs: at most so many runs of each step
-// (a quick check); --only: the operations whose name holds the text; --keep:
+// (a quick check); --only: the operations whose name holds the text ("start-up"
+// also takes the start of a new process); --keep:
 // the studios' program folders stay, for a look; --perf: profile only the
 // timed steps, under
 //   perf record --control fifo:CONTROL-FIFO,ACK-FIFO --delay=-1 -g velmora_bench ... --perf CONTROL-FIFO ACK-FIFO
@@ -149,6 +153,22 @@ private:
     std::FILE *m_control = nullptr;
     std::FILE *m_ack = nullptr;
 };
+
+// The page's statements less a read the step ran before with the same
+// values: the floor reads a row once for the same result.
+std::vector<Sql> withoutRepeatedReads(const std::vector<Sql> &statements)
+{
+    std::vector<Sql> out;
+    for (const Sql &sql : statements) {
+        const bool read = sql.text.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
+        const bool again = std::any_of(out.begin(), out.end(), [&](const Sql &before) {
+            return before.text == sql.text && before.values == sql.values;
+        });
+        if (!read || !again)
+            out.push_back(sql);
+    }
+    return out;
+}
 
 // The windows a step shows, taken as they stand when shown and again at the
 // step's end for those still open.
@@ -317,7 +337,7 @@ Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int 
         std::vector<Sql> raw, best;
         try {
             raw = op.raw(run);
-            best = op.best ? op.best(run) : raw;
+            best = op.best ? op.best(run) : withoutRepeatedReads(raw);
         } catch (const std::exception &e) {
             figures.failure = QStringLiteral("raw run %1: %2").arg(i + 1).arg(QString::fromStdString(e.what()));
             break;
@@ -486,7 +506,8 @@ struct Report {
                 continue;
             const Operation &o = ops[size_t(op)];
             QStringList notes;
-            notes << (o.best ? QStringLiteral("its own statements") : QStringLiteral("the page's statements"));
+            notes << (o.best ? QStringLiteral("its own statements")
+                             : QStringLiteral("the page's statements, each row read once"));
             if (!o.floorIndexes.isEmpty())
                 notes << QStringLiteral("on its own copy of the file with %1 more index(es)").arg(o.floorIndexes.size());
             if (f->floorSorts)
