@@ -381,6 +381,16 @@ Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int 
         floorTimes.push_back(milliseconds(timer));
         windows.clear();
         settle();
+        if (figures.failure.isEmpty() && op.floorCheck) {
+            QString wrong;
+            try {
+                wrong = op.floorCheck(run);
+            } catch (const std::exception &e) {
+                wrong = QString::fromStdString(e.what());
+            }
+            if (!wrong.isEmpty())
+                figures.failure = QStringLiteral("floor run %1: %2").arg(i + 1).arg(wrong);
+        }
     }
     copy.reset();
     if (!copyPath.isEmpty())

@@ -65,6 +65,9 @@ struct Operation {
     // The step opens windows (every PageOpen does): the floor builds, shows
     // and paints a plain window of the same controls for each, in its run.
     bool opensWindows = false;
+    // Untimed, after each floor run: empty when the floor's own work gave the
+    // page's result (a sum), else what is wrong.
+    std::function<QString(Run &)> floorCheck = nullptr;
     // The most the page may take against its floor (0: no such target).
     double floorFactor = 0;
 };

@@ -270,14 +270,18 @@ Operation income()
         },
         [](Run &) { return std::vector<Sql>{{kPaid}}; },
     };
-    op.best = [](Run &run) {
+    auto sum = std::make_shared<IncomeSum>();
+    op.best = [sum](Run &run) {
         const Bounds b = boundsOf(run.studio);
-        auto sum = std::make_shared<IncomeSum>();
-        sum->from = dayKey(b.from.year(), b.from.month(), b.from.day());
-        sum->to = dayKey(b.to.year(), b.to.month(), b.to.day());
+        *sum = IncomeSum{dayKey(b.from.year(), b.from.month(), b.from.day()), dayKey(b.to.year(), b.to.month(), b.to.day())};
         return std::vector<Sql>{{kPaid, {}, {}, [sum](sqlite3_stmt *row) {
                                      sum->add(sqlite3_column_text(row, 0), sqlite3_column_text(row, 1));
                                  }}};
+    };
+    op.floorCheck = [sum](Run &run) {
+        const qint64 expected = incomeInFile(run.studio, boundsOf(run.studio));
+        return sum->cents == expected ? QString()
+                                      : QStringLiteral("the floor's sum is %1 cents, the file's %2").arg(sum->cents).arg(expected);
     };
     op.floorFactor = 1.5;
     return op;
