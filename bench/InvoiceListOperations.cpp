@@ -137,14 +137,32 @@ Operation studentsInvoices()
     return op;
 }
 
-// The bounds the income is asked between: inside the studio's years, so
-// that both bounds leave paid invoices out.
+// The bounds the income is asked between: the paid dates of the paid
+// invoices a quarter and three quarters into the file, so that each bound's
+// own day holds a paid invoice and both bounds leave paid invoices out.
 struct Bounds {
     QDate from, to;
 };
-Bounds boundsOf(const Studio &studio)
+QDate paidDateAt(Studio &studio, double share)
 {
-    return {QDate(kLastDay.year() - studio.years() + 2, 3, 15), QDate(kLastDay.year() - 1, 10, 10)};
+    static const QStringList kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const int paid = studio.count(QStringLiteral("InvoiceDB"), QStringLiteral("Paidate <> ''"));
+    const QStringList parts =
+        studio.sql()
+            .value(QStringLiteral("SELECT Paidate FROM InvoiceDB WHERE Paidate <> ''"
+                                  " ORDER BY CAST(RefID AS INTEGER) LIMIT 1 OFFSET ?"),
+                   {QString::number(int(paid * share))})
+            .split(QLatin1Char('-'));
+    const QDate date = parts.size() == 3 ? QDate(parts[2].toInt(), int(kMonths.indexOf(parts[1])) + 1, parts[0].toInt())
+                                         : QDate();
+    if (!date.isValid())
+        throw StepFailed(QStringLiteral("the studio has no paid invoice to bound the income by"));
+    return date;
+}
+Bounds boundsOf(Studio &studio)
+{
+    return {paidDateAt(studio, 0.25), paidDateAt(studio, 0.75)};
 }
 
 // A day as one number that orders as the days do.
