@@ -35,6 +35,7 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -62,6 +63,38 @@ class StudioClock final : public Clock {
 public:
     QDateTime now() const override { return QDateTime(kLastDay, QTime(10, 0)); }
 };
+
+// The process's peak memory since the last reset, in MB (VmHWM); NAN where
+// the system does not tell. A reset first gives back the heap's free memory,
+// so the peak after it is what the work after it holds.
+double peakSinceResetMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return NAN;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return NAN;
+}
+
+// The peak of the whole run, kept over the resets (they lower the system's own figure too).
+double g_runPeakMb = 0;
+
+double runPeakMb()
+{
+    const double now = peakSinceResetMb();
+    g_runPeakMb = std::max(g_runPeakMb, std::isnan(now) ? 0.0 : now);
+    return g_runPeakMb;
+}
+
+bool resetPeak()
+{
+    runPeakMb();
+    malloc_trim(0);
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
 
 // A series of runs: the first apart, the median and spread of the rest (the
 // warm repeats); of one run alone, that run.
@@ -96,6 +129,10 @@ Series seriesOf(const std::vector<double> &times)
 
 struct Figures {
     Series page, floor;
+    // Of the floor's runs: the time in its statements, the rest went to its windows.
+    Series floorSql;
+    // The peak memory while the page's runs ran (NAN: not known).
+    double pagesPeakMb = NAN;
     // Of the run nearest the median: the time in the page's statements and the costliest one.
     double statementsMs = NAN;
     StatementClock::Statement costliest;
@@ -227,6 +264,7 @@ Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int 
     };
     std::vector<PageRun> page;
     StatementClock statements;
+    const bool peakKnown = resetPeak();
     for (int i = 0; i < runs && figures.failure.isEmpty(); ++i) {
         Run run{studio, dialogs, i, runs};
         try {
@@ -296,6 +334,8 @@ Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int 
             // The page's windows go before the floor's are built, so the two
             // never hold their rows at once; the next step's start brings back
             // what it needs.
+            if (peakKnown)
+                figures.pagesPeakMb = peakSinceResetMb();
             for (const QPointer<QWidget> &window : opened)
                 if (window && window->isVisible())
                     window->close();
@@ -313,6 +353,8 @@ Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int 
     }
     if (!figures.failure.isEmpty())
         return figures;
+    if (peakKnown && std::isnan(figures.pagesPeakMb))
+        figures.pagesPeakMb = peakSinceResetMb();
 
     // The floor's own copy of the file, where its statements need indexes the file has not.
     std::unique_ptr<SqlFile> copy;
@@ -331,7 +373,7 @@ Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int 
             }
     }
 
-    std::vector<double> floorTimes;
+    std::vector<double> floorTimes, floorSqlTimes;
     for (int i = 0; i < runs && figures.failure.isEmpty(); ++i) {
         Run run{studio, dialogs, i, runs};
         std::vector<Sql> raw, best;
@@ -374,6 +416,7 @@ Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int 
                 break;
             }
         }
+        floorSqlTimes.push_back(milliseconds(timer));
         for (const WindowShape &shape : shapes) {
             windows.push_back(std::make_unique<PlainWindow>(shape, filled));
             windows.back()->show();
@@ -396,6 +439,7 @@ Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int 
     if (!copyPath.isEmpty())
         QFile::remove(copyPath);
     figures.floor = seriesOf(floorTimes);
+    figures.floorSql = seriesOf(floorSqlTimes);
     if (figures.failure.isEmpty() && (!figures.onlyInPage.isEmpty() || !figures.onlyInRaw.isEmpty()))
         figures.failure = QStringLiteral("the floor does not run the page's statements; the page ran also [%1],"
                                          " the floor also [%2]")
@@ -434,6 +478,16 @@ struct Report {
     }
     double page(int op, int y) const { return at(op, y) ? at(op, y)->page.median : NAN; }
     double floor(int op, int y) const { return at(op, y) ? at(op, y)->floor.median : NAN; }
+
+    // The highest peak of the pages' own runs; NAN when none is known.
+    double pagesPeakMb() const
+    {
+        double peak = NAN;
+        for (const auto &[key, f] : figures)
+            if (!std::isnan(f.pagesPeakMb))
+                peak = std::isnan(peak) ? f.pagesPeakMb : std::max(peak, f.pagesPeakMb);
+        return peak;
+    }
 
     // The studio the first opens, spreads and floors are shown for: the largest run.
     int largest() const { return years.back(); }
@@ -478,11 +532,14 @@ struct Report {
     void breakdown() const
     {
         const int y = largest();
-        const QString header = QStringLiteral("%1 | %2 | %3 | %4 | %5")
-                                   .arg(QStringLiteral("at %1 y").arg(y), -50)
+        const QString header = QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 | %7 | %8")
+                                   .arg(QStringLiteral("at %1 y (medians)").arg(y), -50)
                                    .arg(QStringLiteral("page"), 8)
                                    .arg(QStringLiteral("in SQL"), 8)
                                    .arg(QStringLiteral("the rest"), 8)
+                                   .arg(QStringLiteral("floor"), 8)
+                                   .arg(QStringLiteral("in SQL"), 8)
+                                   .arg(QStringLiteral("windows"), 8)
                                    .arg(QStringLiteral("costliest statement of the page"));
         print(header);
         print(QString(header.size() + 30, '-'));
@@ -494,11 +551,14 @@ struct Report {
             QString costliest = f->costliest.text;
             if (costliest.size() > 60)
                 costliest = costliest.left(57) + QStringLiteral("...");
-            print(QStringLiteral("%1 | %2 | %3 | %4 | %5")
+            print(QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 | %7 | %8")
                       .arg(ops[size_t(op)].name, -50)
                       .arg(ms(f->page.median), 8)
                       .arg(watched ? ms(f->statementsMs) : QStringLiteral("?"), 8)
                       .arg(watched ? ms(f->page.median - f->statementsMs) : QStringLiteral("?"), 8)
+                      .arg(ms(f->floor.median), 8)
+                      .arg(ms(f->floorSql.median), 8)
+                      .arg(ms(f->floor.median - f->floorSql.median), 8)
                       .arg(watched ? QStringLiteral("%1 ms %2").arg(ms(f->costliest.ms), costliest)
                                    : QStringLiteral("(its connection opens inside the step)")));
         }
@@ -571,8 +631,12 @@ struct Report {
             return;
         }
         print(QStringLiteral("Targets at %1 y (met / MISSED / n/a: not asked of it)").arg(y));
-        print(QStringLiteral("  Peak memory of a run that opens every page: %1 (%2 MB, under 70 MB asked)")
-                  .arg(peakMb < 70 ? QStringLiteral("met") : QStringLiteral("MISSED"), ms(peakMb)));
+        const double pages = pagesPeakMb();
+        print(QStringLiteral("  %1 peak memory of a run that opens every page < 70 MB: %2 MB in the pages' own runs"
+                             " (%3 MB with the benchmark's floors and checks)")
+                  .arg(std::isnan(pages) ? QStringLiteral("n/a    ") : pages < 70 ? QStringLiteral("met    ")
+                                                                                   : QStringLiteral("MISSED "),
+                       ms(pages), ms(peakMb)));
         for (int op = 0; op < int(ops.size()); ++op) {
             const Operation &o = ops[size_t(op)];
             const Figures *f = at(op, y);
@@ -773,7 +837,7 @@ int run(const QStringList &arguments)
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    report.peakMb = double(usage.ru_maxrss) / 1024;
+    report.peakMb = std::max(runPeakMb(), double(usage.ru_maxrss) / 1024);
 
     print(QString());
     report.table();
@@ -782,7 +846,9 @@ int run(const QStringList &arguments)
                          " SQLite C API, and for a step that opens windows a plain Qt window of the same controls for"
                          " each, built, shown and painted in the same run. \"a disk sync\": the step writes, so its"
                          " figure (and its floor's) ends in the commit's sync of the file to the disk."));
-    print(QStringLiteral("Peak memory of the run: %1 MB").arg(ms(report.peakMb)));
+    print(QStringLiteral("Peak memory of the run: %1 MB, of the pages' own runs: %2 MB (the benchmark's floors and"
+                         " checks left out)")
+              .arg(ms(report.peakMb), ms(report.pagesPeakMb())));
     print(QString());
     report.breakdown();
     print(QString());
