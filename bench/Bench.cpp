@@ -41,7 +41,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <map>
 
 namespace velmora::bench {
@@ -592,8 +591,9 @@ struct Report {
     {
         if (startUps.empty())
             return;
-        print(QStringLiteral("Start-up as a user meets it: a new process to the conditions window shown and painted,"
-                             " on a fresh program folder with the studio's file"));
+        print(QStringLiteral("Start-up as a user meets it: the built program started as a new process from a fresh"
+                             " program folder holding a copy of the studio's file, to its conditions window shown and"
+                             " painted"));
         const QString header = QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 | %7")
                                    .arg(QStringLiteral("studio"), -8)
                                    .arg(QStringLiteral("first"), 7)
@@ -874,11 +874,7 @@ int main(int argc, char **argv)
     velmora::bench::g_fallback = qInstallMessageHandler(velmora::bench::quietHandler);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The probe mode: the program's own start, as its main does, in a child process.
-    const bool probe = argc == 3 && std::strcmp(argv[1], velmora::bench::kStartUpProbe) == 0;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
-    if (probe)
-        return velmora::bench::startUpProbe(QString::fromLocal8Bit(argv[2]));
     return velmora::bench::run(QApplication::arguments());
 }

@@ -1,37 +1,22 @@
 #include "StartUp.h"
 
-#include "Drive.h"
-#include "QuietDialogs.h"
 #include "Studio.h"
 
-#include "platform/ProgramFolder.h"
-#include "shell/Agreement.h"
-#include "shell/App.h"
-#include "shell/DatabaseFile.h"
-
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cstring>
 #include <ctime>
 
 extern char **environ;
 
 namespace velmora::bench {
-
-long long monotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return (long long)now.tv_sec * 1000000000LL + now.tv_nsec;
-}
 
 namespace {
 
@@ -43,7 +28,31 @@ struct Spawned {
     QString failure;
 };
 
-Spawned spawnAndTime(const QByteArray &program, const QList<QByteArray> &arguments)
+long long monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (long long)now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+// This process's environment with the plug-in's settings added.
+struct Environment {
+    std::vector<QByteArray> entries;
+    std::vector<char *> pointers;
+    explicit Environment(const QByteArray &pluginFolder)
+    {
+        for (char **e = environ; *e; ++e)
+            if (std::strncmp(*e, "QT_PLUGIN_PATH=", 15) != 0 && std::strncmp(*e, "QT_QPA_GENERIC_PLUGINS=", 23) != 0)
+                entries.emplace_back(*e);
+        entries.push_back("QT_PLUGIN_PATH=" + pluginFolder);
+        entries.push_back("QT_QPA_GENERIC_PLUGINS=velmorashown");
+        for (QByteArray &entry : entries)
+            pointers.push_back(entry.data());
+        pointers.push_back(nullptr);
+    }
+};
+
+Spawned spawnAndTime(const QByteArray &program, const QByteArray &title, Environment &environment)
 {
     int out[2];
     if (pipe(out) != 0)
@@ -54,14 +63,12 @@ Spawned spawnAndTime(const QByteArray &program, const QList<QByteArray> &argumen
     posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, out[1]);
-    std::vector<char *> argv{const_cast<char *>(program.constData())};
-    for (const QByteArray &argument : arguments)
-        argv.push_back(const_cast<char *>(argument.constData()));
-    argv.push_back(nullptr);
+    std::vector<char *> argv{const_cast<char *>(program.constData()), nullptr};
 
     const long long started = monotonicNs();
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, program.constData(), &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&child, program.constData(), &actions, nullptr, argv.data(),
+                                    environment.pointers.data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (spawned != 0) {
@@ -81,8 +88,10 @@ Spawned spawnAndTime(const QByteArray &program, const QList<QByteArray> &argumen
     // What else it said (the platform's notices) is shown only when it failed.
     const QList<QByteArray> lines = said.split('\n');
     for (const QByteArray &line : lines) {
-        if (line.startsWith("shown ")) {
-            const long long shown = line.mid(6).trimmed().toLongLong();
+        // "shown <ns> <title>": the first window painted must be the one asked for.
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() >= 3 && words[0] == "shown" && line.endsWith(" " + title)) {
+            const long long shown = words[1].toLongLong();
             if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && shown > started)
                 return {double(shown - started) / 1e6, QString()};
         }
@@ -92,33 +101,6 @@ Spawned spawnAndTime(const QByteArray &program, const QList<QByteArray> &argumen
                    .arg(status)
                    .arg(QString::fromUtf8(said.trimmed()))};
 }
-
-// Calls back once the window has painted, after the paint and the flush that
-// are running.
-class Painted final : public QObject {
-public:
-    Painted(QWidget *window, std::function<void()> then) : m_window(window), m_then(std::move(then))
-    {
-        qApp->installEventFilter(this);
-    }
-    ~Painted() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *object, QEvent *event) override
-    {
-        if (!m_seen && event->type() == QEvent::Paint && object->isWidgetType()
-            && static_cast<QWidget *>(object)->window() == m_window) {
-            m_seen = true;
-            QTimer::singleShot(0, qApp, m_then);
-        }
-        return false;
-    }
-
-private:
-    QWidget *m_window;
-    std::function<void()> m_then;
-    bool m_seen = false;
-};
 
 } // namespace
 
@@ -137,50 +119,28 @@ StartUpFigures timeStartUps(Studio &studio, int runs)
         figures.failure = studio.sql().error();
         return figures;
     }
-    const QByteArray self = QCoreApplication::applicationFilePath().toLocal8Bit();
-    const QByteArray minimal = (QCoreApplication::applicationDirPath() + QStringLiteral("/velmora_bench_minimal")).toLocal8Bit();
+    // The built program beside this one, copied in: it takes its folder from where it lies.
+    const QString built = QCoreApplication::applicationDirPath();
+    const QString program = folder.path() + QStringLiteral("/velmora");
+    if (!QFile::copy(built + QStringLiteral("/velmora"), program)
+        || !QFile::setPermissions(program, QFile::permissions(built + QStringLiteral("/velmora")))) {
+        figures.failure = QStringLiteral("cannot copy the built program from ") + built;
+        return figures;
+    }
+    Environment environment((built + QStringLiteral("/bench-plugins")).toLocal8Bit());
+    const QByteArray minimal = (built + QStringLiteral("/velmora_bench_minimal")).toLocal8Bit();
     for (int i = 0; i < runs; ++i) {
-        const Spawned program = spawnAndTime(self, {kStartUpProbe, folder.path().toLocal8Bit()});
-        const Spawned plain = spawnAndTime(minimal, {});
-        for (const Spawned *s : {&program, &plain})
+        const Spawned velmora = spawnAndTime(program.toLocal8Bit(), "Agreement", environment);
+        const Spawned plain = spawnAndTime(minimal, "Minimal", environment);
+        for (const Spawned *s : {&velmora, &plain})
             if (!s->failure.isEmpty()) {
                 figures.failure = s->failure;
                 return figures;
             }
-        figures.program.push_back(program.ms);
+        figures.program.push_back(velmora.ms);
         figures.minimal.push_back(plain.ms);
     }
     return figures;
-}
-
-int startUpProbe(const QString &folder)
-{
-    ProgramFolder::setPath(folder);
-    QuietDialogs dialogs;
-    Dialogs::install(&dialogs);
-    long long shown = 0;
-    int status = 1;
-    if (startProgram() && Agreement::ifOpen()) {
-        Painted painted(Agreement::ifOpen(), [&shown] {
-            shown = monotonicNs();
-            QApplication::quit();
-        });
-        // A window that never paints ends the probe too, without a time.
-        QTimer::singleShot(30000, qApp, [] { QApplication::quit(); });
-        QApplication::exec();
-        if (shown && dialogs.messages.isEmpty()) {
-            std::printf("shown %lld\n", shown);
-            status = 0;
-        }
-    }
-    for (const QString &message : dialogs.messages)
-        std::printf("message: %s\n", message.toUtf8().constData());
-    std::fflush(stdout);
-    closeWindowsBut({});
-    Vlrdatabase5.reset();
-    releaseDatabaseLock();
-    Dialogs::install(nullptr);
-    return status;
 }
 
 } // namespace velmora::bench
