@@ -18,6 +18,9 @@
 #include <QTableView>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <optional>
+
 namespace velmora::bench {
 
 namespace {
