@@ -80,16 +80,24 @@ double peakSinceResetMb()
 // The peak of the whole run, kept over the resets (they lower the system's own figure too).
 double g_runPeakMb = 0;
 
-double runPeakMb()
+// The peak since the last reset, kept in the run's too.
+double notePeak()
 {
     const double now = peakSinceResetMb();
-    g_runPeakMb = std::max(g_runPeakMb, std::isnan(now) ? 0.0 : now);
+    if (!std::isnan(now))
+        g_runPeakMb = std::max(g_runPeakMb, now);
+    return now;
+}
+
+double runPeakMb()
+{
+    notePeak();
     return g_runPeakMb;
 }
 
 bool resetPeak()
 {
-    runPeakMb();
+    notePeak();
     malloc_trim(0);
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
@@ -334,7 +342,7 @@ Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int 
             // never hold their rows at once; the next step's start brings back
             // what it needs.
             if (peakKnown)
-                figures.pagesPeakMb = peakSinceResetMb();
+                figures.pagesPeakMb = notePeak();
             for (const QPointer<QWidget> &window : opened)
                 if (window && window->isVisible())
                     window->close();
@@ -353,7 +361,7 @@ Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int 
     if (!figures.failure.isEmpty())
         return figures;
     if (peakKnown && std::isnan(figures.pagesPeakMb))
-        figures.pagesPeakMb = peakSinceResetMb();
+        figures.pagesPeakMb = notePeak();
 
     // The floor's own copy of the file, where its statements need indexes the file has not.
     std::unique_ptr<SqlFile> copy;
