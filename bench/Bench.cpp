@@ -1,12 +1,16 @@
 // The benchmark: makes studios of 5, 20 and 40 years, drives every page on
-// each through its own controls, runs the same statements raw on the same file
-// for the floor, and prints the figures beside the targets.
+// each through its own controls, measures beside it the page's floor (the best
+// statements for the same result through the C API, and a plain Qt window of
+// the same controls for each window the step shows, in the same run), times the
+// start-up in a new process beside a minimal Qt program, and prints the
+// figures, median against median, beside the targets.
 //
 //   velmora_bench [--years 5,20,40] [--runs N] [--only TEXT] [--keep]
 //                 [--perf CONTROL-FIFO ACK-FIFO]
 //
 // --years: the studio sizes to run; --runs: at most so many runs of each step
-// (a quick check); --only: the operations whose name holds the text; --keep:
+// (a quick check); --only: the operations whose name holds the text ("start-up"
+// also takes the start of a new process); --keep:
 // the studios' program folders stay, for a look; --perf: profile only the
 // timed steps, under
 //   perf record --control fifo:CONTROL-FIFO,ACK-FIFO --delay=-1 -g velmora_bench ... --perf CONTROL-FIFO ACK-FIFO
@@ -15,6 +19,8 @@
 // step) or a studio could not be made; a missed target is reported, not fatal.
 #include "Bench.h"
 #include "Drive.h"
+#include "PlainWindow.h"
+#include "StartUp.h"
 #include "StatementClock.h"
 
 #include "platform/Clock.h"
@@ -25,7 +31,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QMenu>
+#include <QPointer>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -53,26 +63,51 @@ public:
     QDateTime now() const override { return QDateTime(kLastDay, QTime(10, 0)); }
 };
 
-struct Figures {
-    double pageMs = NAN;
-    double rawMs = NAN;
-    // Of the median run: the time in the page's statements and the costliest one.
-    double statementsMs = NAN;
-    StatementClock::Statement costliest;
-    QStringList wholeTableReads;
-    // Statements the page ran that the raw run does not, and the reverse.
-    QStringList onlyInPage, onlyInRaw;
-    QString failure;
-    int students = 0;
-};
-
-// What a multiset of statements holds that another does not.
-QStringList missingFrom(QStringList from, const QStringList &these)
+// The process's peak memory since the last reset, in MB (VmHWM); NAN where
+// the system does not tell. A reset first gives back the heap's free memory,
+// so the peak after it is what the work after it holds.
+double peakSinceResetMb()
 {
-    for (const QString &text : these)
-        from.removeOne(text);
-    return from;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return NAN;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return NAN;
 }
+
+// The peak of the whole run, kept over the resets (they lower the system's own figure too).
+double g_runPeakMb = 0;
+
+// The peak since the last reset, kept in the run's too.
+double notePeak()
+{
+    const double now = peakSinceResetMb();
+    if (!std::isnan(now))
+        g_runPeakMb = std::max(g_runPeakMb, now);
+    return now;
+}
+
+double runPeakMb()
+{
+    notePeak();
+    return g_runPeakMb;
+}
+
+bool resetPeak()
+{
+    notePeak();
+    malloc_trim(0);
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+// A series of runs: the first apart, the median and spread of the rest (the
+// warm repeats); of one run alone, that run.
+struct Series {
+    double first = NAN, median = NAN, low = NAN, high = NAN;
+};
 
 double milliseconds(const QElapsedTimer &timer)
 {
@@ -84,6 +119,48 @@ double median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
     return n == 0 ? NAN : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+Series seriesOf(const std::vector<double> &times)
+{
+    Series s;
+    if (times.empty())
+        return s;
+    s.first = times.front();
+    const std::vector<double> warm(times.size() > 1 ? times.begin() + 1 : times.begin(), times.end());
+    s.median = median(warm);
+    s.low = *std::min_element(warm.begin(), warm.end());
+    s.high = *std::max_element(warm.begin(), warm.end());
+    return s;
+}
+
+struct Figures {
+    Series page, floor;
+    // Of the floor's runs: the time in its statements, the rest went to its windows.
+    Series floorSql;
+    // The peak memory while the page's runs ran (NAN: not known).
+    double pagesPeakMb = NAN;
+    // Of the run nearest the median: the time in the page's statements and the costliest one.
+    double statementsMs = NAN;
+    StatementClock::Statement costliest;
+    // The page's step wrote to the file: its figure ends in the commit's disk sync.
+    bool syncs = false;
+    QStringList wholeTableReads;
+    // Statements the page ran that the raw run does not, and the reverse.
+    QStringList onlyInPage, onlyInRaw;
+    // What the floor did: the plain windows it built, its statements' plans.
+    QStringList windows;
+    bool floorSorts = false;
+    QString failure;
+    int students = 0;
+};
+
+// What a multiset of statements holds that another does not.
+QStringList missingFrom(QStringList from, const QStringList &these)
+{
+    for (const QString &text : these)
+        from.removeOne(text);
+    return from;
 }
 
 // Switches a waiting `perf record --control fifo:CTL,ACK --delay=-1` on for the
@@ -121,6 +198,69 @@ private:
     std::FILE *m_ack = nullptr;
 };
 
+// The page's statements less a read the step ran before with the same
+// values: the floor reads a row once for the same result.
+std::vector<Sql> withoutRepeatedReads(const std::vector<Sql> &statements)
+{
+    std::vector<Sql> out;
+    for (const Sql &sql : statements) {
+        const bool read = sql.text.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
+        const bool again = std::any_of(out.begin(), out.end(), [&](const Sql &before) {
+            return before.text == sql.text && before.values == sql.values;
+        });
+        if (!read || !again)
+            out.push_back(sql);
+    }
+    return out;
+}
+
+// The windows a step shows, taken as they stand when shown and again at the
+// step's end for those still open.
+class ShapeWatch final : public QObject {
+public:
+    ShapeWatch() { qApp->installEventFilter(this); }
+    ~ShapeWatch() override { qApp->removeEventFilter(this); }
+
+    std::vector<WindowShape> shapes()
+    {
+        std::vector<WindowShape> out;
+        for (auto &[window, shape] : m_windows) {
+            if (window && window->isVisible())
+                shape = shapeOf(window);
+            out.push_back(shape);
+        }
+        return out;
+    }
+    // The windows the step showed that are still open, the last shown first.
+    std::vector<QWidget *> open() const
+    {
+        std::vector<QWidget *> out;
+        for (auto it = m_windows.rbegin(); it != m_windows.rend(); ++it)
+            if (it->first && it->first->isVisible())
+                out.push_back(it->first);
+        return out;
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show || !object->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(object);
+        const Qt::WindowType type = widget->windowType();
+        if (!widget->isWindow() || type == Qt::Popup || type == Qt::ToolTip || qobject_cast<QMenu *>(widget))
+            return false;
+        for (const auto &seen : m_windows)
+            if (seen.first == widget)
+                return false;
+        m_windows.emplace_back(widget, shapeOf(widget));
+        return false;
+    }
+
+private:
+    std::vector<std::pair<QPointer<QWidget>, WindowShape>> m_windows;
+};
+
 Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int runsCap, PerfControl &perf)
 {
     Figures figures;
@@ -131,6 +271,7 @@ Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int 
     };
     std::vector<PageRun> page;
     StatementClock statements;
+    const bool peakKnown = resetPeak();
     for (int i = 0; i < runs && figures.failure.isEmpty(); ++i) {
         Run run{studio, dialogs, i, runs};
         try {
@@ -160,62 +301,152 @@ Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int 
     std::vector<double> times;
     for (const PageRun &r : page)
         times.push_back(r.ms);
-    figures.pageMs = median(times);
-    // The run nearest the median tells where the time went.
-    const PageRun &typical = *std::min_element(page.begin(), page.end(), [&](const PageRun &a, const PageRun &b) {
-        return std::abs(a.ms - figures.pageMs) < std::abs(b.ms - figures.pageMs);
-    });
+    figures.page = seriesOf(times);
+    // The warm run nearest the median tells where the time went.
+    const auto typical = std::min_element(page.begin() + (page.size() > 1 ? 1 : 0), page.end(),
+                                          [&](const PageRun &a, const PageRun &b) {
+                                              return std::abs(a.ms - figures.page.median)
+                                                  < std::abs(b.ms - figures.page.median);
+                                          });
     QStringList pageTexts;
     figures.statementsMs = 0;
-    for (const StatementClock::Statement &st : typical.statements) {
+    for (const StatementClock::Statement &st : typical->statements) {
         figures.statementsMs += st.ms;
+        figures.syncs = figures.syncs || st.writes;
         pageTexts << st.text;
         if (st.ms > figures.costliest.ms)
             figures.costliest = st;
     }
     figures.students = studio.count(QStringLiteral("ClientDB"));
 
-    double best = INFINITY;
+    // One more run, untimed, takes the windows the step shows, control by control.
+    std::vector<WindowShape> shapes;
+    if (op.opensWindows || op.kind == Kind::PageOpen) {
+        Run run{studio, dialogs, runs, runs};
+        try {
+            op.prepare(run);
+            dialogs.messages.clear();
+            std::vector<QPointer<QWidget>> opened;
+            {
+                ShapeWatch watch;
+                op.drive(run);
+                settle();
+                shapes = watch.shapes();
+                for (QWidget *window : watch.open())
+                    opened.emplace_back(window);
+            }
+            QString wrong = op.check(run);
+            if (wrong.isEmpty() && !dialogs.messages.isEmpty())
+                wrong = QStringLiteral("a message came up: ") + dialogs.messages.join(QStringLiteral(" / "));
+            // The page's windows go before the floor's are built, so the two
+            // never hold their rows at once; the next step's start brings back
+            // what it needs.
+            if (peakKnown)
+                figures.pagesPeakMb = notePeak();
+            for (const QPointer<QWidget> &window : opened)
+                if (window && window->isVisible())
+                    window->close();
+            settle();
+            dialogs.messages.clear();
+            if (!wrong.isEmpty())
+                figures.failure = QStringLiteral("the run taking its windows: ") + wrong;
+        } catch (const std::exception &e) {
+            figures.failure = QStringLiteral("the run taking its windows: ") + QString::fromStdString(e.what());
+        }
+        if (shapes.empty() && figures.failure.isEmpty())
+            figures.failure = QStringLiteral("the step showed no window");
+        for (const WindowShape &shape : shapes)
+            figures.windows << shape.summary();
+    }
+    if (!figures.failure.isEmpty())
+        return figures;
+    if (peakKnown && std::isnan(figures.pagesPeakMb))
+        figures.pagesPeakMb = notePeak();
+
+    // The floor's own copy of the file, where its statements need indexes the file has not.
+    std::unique_ptr<SqlFile> copy;
+    const QString copyPath = studio.folder() + QStringLiteral("/floor-copy.rsd");
+    if (!op.floorIndexes.isEmpty()) {
+        QFile::remove(copyPath);
+        if (!studio.sql().copyTo(copyPath)) {
+            figures.failure = QStringLiteral("the floor's copy: ") + studio.sql().error();
+            return figures;
+        }
+        copy = std::make_unique<SqlFile>(copyPath);
+        for (const QString &index : op.floorIndexes)
+            if (!copy->exec(index)) {
+                figures.failure = QStringLiteral("the floor's index: ") + copy->error();
+                return figures;
+            }
+    }
+
+    std::vector<double> floorTimes, floorSqlTimes;
     for (int i = 0; i < runs && figures.failure.isEmpty(); ++i) {
         Run run{studio, dialogs, i, runs};
-        std::vector<Sql> statements;
+        std::vector<Sql> raw, best;
         try {
-            statements = op.raw(run);
+            raw = op.raw(run);
+            best = op.best ? op.best(run) : withoutRepeatedReads(raw);
         } catch (const std::exception &e) {
             figures.failure = QStringLiteral("raw run %1: %2").arg(i + 1).arg(QString::fromStdString(e.what()));
             break;
         }
         if (i == 0) {
             QStringList rawTexts;
-            for (const Sql &sql : statements) {
+            for (const Sql &sql : raw) {
                 rawTexts << sql.text;
                 for (const QString &table : studio.sql().wholeTableReads(sql))
                     if (!figures.wholeTableReads.contains(table))
                         figures.wholeTableReads << table;
             }
+            for (const Sql &sql : best)
+                figures.floorSorts = figures.floorSorts || (copy ? *copy : studio.sql()).sortsInTemporaryTree(sql);
             // The program's start opens its connection inside the step, before it can be watched.
             if (!op.rawOpensConnection) {
                 figures.onlyInPage = missingFrom(pageTexts, rawTexts);
                 figures.onlyInRaw = missingFrom(rawTexts, pageTexts);
             }
         }
+        std::vector<std::unique_ptr<PlainWindow>> windows;
         QElapsedTimer timer;
         timer.start();
         std::unique_ptr<SqlFile> own;
-        SqlFile *sql = &studio.sql();
+        SqlFile *sql = copy ? copy.get() : &studio.sql();
         if (op.rawOpensConnection) {
             own = std::make_unique<SqlFile>(studio.databasePath());
             sql = own.get();
         }
-        for (const Sql &statement : statements) {
-            if (!sql->run(statement)) {
+        std::map<QString, ListRows> filled;
+        for (const Sql &statement : best) {
+            if (!sql->run(statement, statement.fills.isEmpty() ? nullptr : &filled[statement.fills])) {
                 figures.failure = QStringLiteral("raw run %1: %2").arg(i + 1).arg(sql->error());
                 break;
             }
         }
-        best = std::min(best, milliseconds(timer));
+        floorSqlTimes.push_back(milliseconds(timer));
+        for (const WindowShape &shape : shapes) {
+            windows.push_back(std::make_unique<PlainWindow>(shape, filled));
+            windows.back()->show();
+        }
+        floorTimes.push_back(milliseconds(timer));
+        windows.clear();
+        settle();
+        if (figures.failure.isEmpty() && op.floorCheck) {
+            QString wrong;
+            try {
+                wrong = op.floorCheck(run);
+            } catch (const std::exception &e) {
+                wrong = QString::fromStdString(e.what());
+            }
+            if (!wrong.isEmpty())
+                figures.failure = QStringLiteral("floor run %1: %2").arg(i + 1).arg(wrong);
+        }
     }
-    figures.rawMs = best;
+    copy.reset();
+    if (!copyPath.isEmpty())
+        QFile::remove(copyPath);
+    figures.floor = seriesOf(floorTimes);
+    figures.floorSql = seriesOf(floorSqlTimes);
     if (figures.failure.isEmpty() && (!figures.onlyInPage.isEmpty() || !figures.onlyInRaw.isEmpty()))
         figures.failure = QStringLiteral("the floor does not run the page's statements; the page ran also [%1],"
                                          " the floor also [%2]")
@@ -230,6 +461,11 @@ QString ms(double value)
     return std::isnan(value) ? QStringLiteral("-") : QString::number(value, 'f', value < 10 ? 2 : 1);
 }
 
+QString spread(const Series &s)
+{
+    return std::isnan(s.low) ? QStringLiteral("-") : ms(s.low) + QLatin1Char('-') + ms(s.high);
+}
+
 void print(const QString &line)
 {
     std::printf("%s\n", line.toUtf8().constData());
@@ -239,53 +475,78 @@ struct Report {
     std::vector<int> years;
     std::vector<Operation> ops;
     std::map<std::pair<int, int>, Figures> figures; // (operation, years)
+    std::map<int, StartUpFigures> startUps;           // by years
+    double peakMb = NAN;
 
     const Figures *at(int op, int y) const
     {
         auto it = figures.find({op, y});
         return it == figures.end() || !it->second.failure.isEmpty() ? nullptr : &it->second;
     }
-    double page(int op, int y) const { return at(op, y) ? at(op, y)->pageMs : NAN; }
-    double raw(int op, int y) const { return at(op, y) ? at(op, y)->rawMs : NAN; }
+    double page(int op, int y) const { return at(op, y) ? at(op, y)->page.median : NAN; }
+    double floor(int op, int y) const { return at(op, y) ? at(op, y)->floor.median : NAN; }
 
-    // The studio the floor is shown for: 20 years, else the nearest one run.
-    int floorYears() const
+    // The highest peak of the pages' own runs; NAN when none is known.
+    double pagesPeakMb() const
     {
-        return *std::min_element(years.begin(), years.end(),
-                                 [](int a, int b) { return std::abs(a - 20) < std::abs(b - 20); });
+        double peak = NAN;
+        for (const auto &[key, f] : figures)
+            if (!std::isnan(f.pagesPeakMb))
+                peak = std::isnan(peak) ? f.pagesPeakMb : std::max(peak, f.pagesPeakMb);
+        return peak;
     }
+
+    // The studio the first opens, spreads and floors are shown for: the largest run.
+    int largest() const { return years.back(); }
 
     void table() const
     {
-        const int fy = floorYears();
-        QString header = QStringLiteral("%1 |").arg(QStringLiteral("operation"), -34);
-        for (int y : years)
-            header += QStringLiteral(" %1 |").arg(QStringLiteral("%1 y").arg(y), 8);
-        header += QStringLiteral(" %1 | %2").arg(QStringLiteral("floor at %1 y").arg(fy), 13).arg(QStringLiteral("ratio"), 6);
+        const int y = largest();
+        QString header = QStringLiteral("%1 |").arg(QStringLiteral("operation (median of the warm runs)"), -50);
+        for (int size : years)
+            header += QStringLiteral(" %1 |").arg(QStringLiteral("%1 y").arg(size), 7);
+        header += QStringLiteral(" %1 | %2 | %3 | %4 | %5 | %6")
+                      .arg(QStringLiteral("first"), 7)
+                      .arg(QStringLiteral("spread"), 11)
+                      .arg(QStringLiteral("floor"), 7)
+                      .arg(QStringLiteral("spread"), 11)
+                      .arg(QStringLiteral("ratio"), 6)
+                      .arg(QStringLiteral("ends in"));
+        print(QStringLiteral("%1 %2 at %3 y: the first run, the spread (fastest-slowest) of the rest")
+                  .arg(QString(), 50 + int(years.size()) * 10).arg(QString()).arg(y));
         print(header);
-        print(QString(header.size(), '-'));
+        print(QString(header.size() + 4, '-'));
         for (int op = 0; op < int(ops.size()); ++op) {
-            QString line = QStringLiteral("%1 |").arg(ops[size_t(op)].name, -34);
-            for (int y : years)
-                line += QStringLiteral(" %1 |").arg(ms(page(op, y)), 8);
-            const double ratio = page(op, fy) / raw(op, fy);
-            line += QStringLiteral(" %1 | %2")
-                        .arg(ms(raw(op, fy)), 13)
-                        .arg(std::isnan(ratio) ? QStringLiteral("-") : QString::number(ratio, 'f', 1) + 'x', 6);
+            QString line = QStringLiteral("%1 |").arg(ops[size_t(op)].name, -50);
+            for (int size : years)
+                line += QStringLiteral(" %1 |").arg(ms(page(op, size)), 7);
+            const Figures *f = at(op, y);
+            const double ratio = page(op, y) / floor(op, y);
+            line += QStringLiteral(" %1 | %2 | %3 | %4 | %5 | %6")
+                        .arg(f ? ms(f->page.first) : QStringLiteral("-"), 7)
+                        .arg(f ? spread(f->page) : QStringLiteral("-"), 11)
+                        .arg(ms(floor(op, y)), 7)
+                        .arg(f ? spread(f->floor) : QStringLiteral("-"), 11)
+                        .arg(std::isnan(ratio) ? QStringLiteral("-") : QString::number(ratio, 'f', 1) + 'x', 6)
+                        .arg(f && f->syncs ? QStringLiteral("a disk sync") : QString());
             print(line);
         }
     }
 
     // Where the page's time went on the largest studio: its statements (the
-    // rows copied into its record sets included) and the rest, the widgets.
+    // rows copied into its record sets included) and the rest, the widgets;
+    // and what its floor is made of.
     void breakdown() const
     {
-        const int y = years.back();
-        const QString header = QStringLiteral("%1 | %2 | %3 | %4 | %5")
-                                   .arg(QStringLiteral("at %1 y").arg(y), -34)
+        const int y = largest();
+        const QString header = QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 | %7 | %8")
+                                   .arg(QStringLiteral("at %1 y (medians)").arg(y), -50)
                                    .arg(QStringLiteral("page"), 8)
                                    .arg(QStringLiteral("in SQL"), 8)
                                    .arg(QStringLiteral("the rest"), 8)
+                                   .arg(QStringLiteral("floor"), 8)
+                                   .arg(QStringLiteral("in SQL"), 8)
+                                   .arg(QStringLiteral("windows"), 8)
                                    .arg(QStringLiteral("costliest statement of the page"));
         print(header);
         print(QString(header.size() + 30, '-'));
@@ -297,29 +558,96 @@ struct Report {
             QString costliest = f->costliest.text;
             if (costliest.size() > 60)
                 costliest = costliest.left(57) + QStringLiteral("...");
-            print(QStringLiteral("%1 | %2 | %3 | %4 | %5")
-                      .arg(ops[size_t(op)].name, -34)
-                      .arg(ms(f->pageMs), 8)
+            print(QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 | %7 | %8")
+                      .arg(ops[size_t(op)].name, -50)
+                      .arg(ms(f->page.median), 8)
                       .arg(watched ? ms(f->statementsMs) : QStringLiteral("?"), 8)
-                      .arg(watched ? ms(f->pageMs - f->statementsMs) : QStringLiteral("?"), 8)
+                      .arg(watched ? ms(f->page.median - f->statementsMs) : QStringLiteral("?"), 8)
+                      .arg(ms(f->floor.median), 8)
+                      .arg(ms(f->floorSql.median), 8)
+                      .arg(ms(f->floor.median - f->floorSql.median), 8)
                       .arg(watched ? QStringLiteral("%1 ms %2").arg(ms(f->costliest.ms), costliest)
                                    : QStringLiteral("(its connection opens inside the step)")));
         }
     }
 
-    // The sizes measured, smallest and largest, for the growth target.
-    std::pair<int, int> span() const { return {years.front(), years.back()}; }
+    void floors() const
+    {
+        const int y = largest();
+        print(QStringLiteral("The floors at %1 y: the best statements for the same result, then a plain window of the"
+                             " same controls for each window the step shows, built, shown and painted in the same run")
+                  .arg(y));
+        for (int op = 0; op < int(ops.size()); ++op) {
+            const Figures *f = at(op, y);
+            if (!f)
+                continue;
+            const Operation &o = ops[size_t(op)];
+            QStringList notes;
+            notes << (o.best ? QStringLiteral("its own statements")
+                             : QStringLiteral("the page's statements, each row read once"));
+            if (!o.floorIndexes.isEmpty())
+                notes << QStringLiteral("on its own copy of the file with %1 more index(es)").arg(o.floorIndexes.size());
+            if (f->floorSorts)
+                notes << QStringLiteral("one still sorts in a temporary tree");
+            print(QStringLiteral("  %1: %2").arg(o.name, notes.join(QStringLiteral(", "))));
+            for (const QString &window : f->windows)
+                print(QStringLiteral("      + ") + window);
+        }
+    }
+
+    void startUp() const
+    {
+        if (startUps.empty())
+            return;
+        print(QStringLiteral("Start-up as a user meets it: the built program started as a new process from a fresh"
+                             " program folder holding a copy of the studio's file, to its conditions window shown and"
+                             " painted"));
+        const QString header = QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 | %7")
+                                   .arg(QStringLiteral("studio"), -8)
+                                   .arg(QStringLiteral("first"), 7)
+                                   .arg(QStringLiteral("median"), 7)
+                                   .arg(QStringLiteral("spread"), 13)
+                                   .arg(QStringLiteral("minimal Qt: first"), 17)
+                                   .arg(QStringLiteral("median"), 7)
+                                   .arg(QStringLiteral("spread"), 13);
+        print(header);
+        print(QString(header.size(), '-'));
+        for (const auto &[y, s] : startUps) {
+            if (!s.failure.isEmpty()) {
+                print(QStringLiteral("%1 | %2").arg(QStringLiteral("%1 y").arg(y), -8).arg(s.failure));
+                continue;
+            }
+            const Series program = seriesOf(s.program), minimal = seriesOf(s.minimal);
+            print(QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 | %7")
+                      .arg(QStringLiteral("%1 y").arg(y), -8)
+                      .arg(ms(program.first), 7)
+                      .arg(ms(program.median), 7)
+                      .arg(spread(program), 13)
+                      .arg(ms(minimal.first), 17)
+                      .arg(ms(minimal.median), 7)
+                      .arg(spread(minimal), 13));
+        }
+        print(QStringLiteral("Milliseconds; the first start of each is apart from the medians of the rest. The minimal Qt"
+                             " program shows one window of a label and a button, started the same way."));
+    }
 
     void targets() const
     {
-        const auto has = [&](int y) { return std::find(years.begin(), years.end(), y) != years.end(); };
-        if (!has(20) || !has(40) || years.front() >= 20) {
-            print(QStringLiteral("The targets are judged on studios of 5, 20 and 40 years (run without --years)."));
+        const int y = largest();
+        if (y < 40) {
+            print(QStringLiteral("The targets are judged on the 40-year studio (run without --years)."));
             return;
         }
-        print(QStringLiteral("Targets (met / MISSED / n/a: not asked of it)"));
+        print(QStringLiteral("Targets at %1 y (met / MISSED / n/a: not asked of it)").arg(y));
+        const double pages = pagesPeakMb();
+        print(QStringLiteral("  %1 peak memory of a run that opens every page < 70 MB: %2 MB in the pages' own runs"
+                             " (%3 MB with the benchmark's floors and checks)")
+                  .arg(std::isnan(pages) ? QStringLiteral("n/a    ") : pages < 70 ? QStringLiteral("met    ")
+                                                                                   : QStringLiteral("MISSED "),
+                       ms(pages), ms(peakMb)));
         for (int op = 0; op < int(ops.size()); ++op) {
             const Operation &o = ops[size_t(op)];
+            const Figures *f = at(op, y);
             QStringList verdicts;
             const auto verdict = [&](const QString &target, std::optional<bool> met, const QString &detail) {
                 verdicts << QStringLiteral("    %1 %2: %3")
@@ -327,61 +655,52 @@ struct Report {
                                                                            : QStringLiteral("MISSED "),
                                      target, detail);
             };
-            const auto measured = [&](int y) { return at(op, y) != nullptr; };
-
-            if (o.kind == Kind::PageOpen) {
-                std::optional<bool> met;
-                if (measured(20) || measured(40))
-                    met = (!measured(20) || page(op, 20) < 100) && (!measured(40) || page(op, 40) < 200);
-                verdict(QStringLiteral("opens < 100 ms at 20 y, < 200 ms at 40 y"),
-                        measured(20) && measured(40) ? met : std::optional<bool>(),
-                        QStringLiteral("%1 ms at 20 y, %2 ms at 40 y").arg(ms(page(op, 20)), ms(page(op, 40))));
-            } else if (o.kind == Kind::Step) {
-                double worst = 0;
-                for (int y : years)
-                    worst = std::max(worst, page(op, y));
-                verdict(QStringLiteral("< 16 ms"), measured(years.back()) ? std::optional<bool>(worst < 16) : std::nullopt,
-                        QStringLiteral("at most %1 ms").arg(ms(worst)));
-            }
-
-            if (measured(20)) {
-                const double floor20 = raw(op, 20), ratio = page(op, 20) / floor20;
-                if (floor20 > 2)
-                    verdict(QStringLiteral("within 2x of a floor over 2 ms"), ratio <= 2,
-                            QStringLiteral("%1x of %2 ms").arg(QString::number(ratio, 'f', 1), ms(floor20)));
-                else
-                    verdict(QStringLiteral("floor under 2 ms, no ratio asked"), true,
-                            QStringLiteral("floor %1 ms").arg(ms(floor20)));
+            if (!f) {
+                verdict(QStringLiteral("measured"), false, QStringLiteral("the step failed"));
             } else {
-                verdict(QStringLiteral("within 2x of its floor"), std::nullopt, QStringLiteral("needs the 20 y studio"));
+                if (o.kind == Kind::PageOpen)
+                    verdict(QStringLiteral("first open < 50 ms"), f->page.first < 50,
+                            QStringLiteral("%1 ms").arg(ms(f->page.first)));
+                if (o.kind == Kind::Step) {
+                    double worst = 0;
+                    for (int size : years)
+                        worst = std::max(worst, page(op, size));
+                    verdict(QStringLiteral("< 16 ms"), worst < 16, QStringLiteral("at most %1 ms (median)").arg(ms(worst)));
+                }
+                const double ratio = f->page.median / f->floor.median;
+                // A list page answers to its own factor; every other page to 2.
+                const double factor = o.floorFactor > 0 ? o.floorFactor : o.kind == Kind::PageOpen ? 2.0 : 0.0;
+                if (factor > 0)
+                    verdict(QStringLiteral("within %1x of its floor").arg(factor), ratio <= factor,
+                            QStringLiteral("%1x: %2 ms against %3 ms; %4 ms over")
+                                .arg(QString::number(ratio, 'f', 2), ms(f->page.median), ms(f->floor.median),
+                                     ms(std::max(0.0, f->page.median - factor * f->floor.median))));
             }
 
-            const auto [small, large] = span();
-            if (small != large && measured(small) && measured(large)) {
-                const Figures &a = *at(op, small), &b = *at(op, large);
+            const int small = years.front();
+            if (small != y && at(op, small) && f) {
+                const Figures &a = *at(op, small), &b = *f;
                 const QString reads = b.wholeTableReads.isEmpty() ? QStringLiteral("none")
                                                                   : b.wholeTableReads.join(QStringLiteral(", "));
                 QString detail = QStringLiteral("%1 ms at %2 y, %3 ms at %4 y")
-                                     .arg(ms(a.pageMs)).arg(small).arg(ms(b.pageMs)).arg(large);
+                                     .arg(ms(a.page.median)).arg(small).arg(ms(b.page.median)).arg(y);
                 // Making an index reads its table through, which no query plan tells.
                 if (o.grows != Grows::EveryRowOnce)
                     detail += QStringLiteral("; tables read whole: ") + reads;
                 if (o.grows == Grows::Not) {
                     verdict(QStringLiteral("flat as the studio grows"),
-                            b.pageMs <= std::max(2 * a.pageMs, a.pageMs + 1.0), detail);
+                            b.page.median <= std::max(2 * a.page.median, a.page.median + 1.0), detail);
                 } else if (o.grows == Grows::WithStudents) {
                     // It may grow with the students it lists, and no table but theirs is read whole.
                     const double students = double(b.students) / std::max(1, a.students);
                     verdict(QStringLiteral("grows only with the students it lists"),
-                            b.pageMs <= 2 * students * a.pageMs
+                            b.page.median <= 2 * students * a.page.median
                                 && std::all_of(b.wholeTableReads.begin(), b.wholeTableReads.end(),
                                                [](const QString &t) { return t == QLatin1String("ClientDB"); }),
                             detail);
                 } else {
                     verdict(QStringLiteral("grows with every row, once for a file"), std::nullopt, detail);
                 }
-            } else {
-                verdict(QStringLiteral("growth"), std::nullopt, QStringLiteral("needs two studio sizes"));
             }
             print(QStringLiteral("  ") + o.name);
             for (const QString &line : verdicts)
@@ -411,6 +730,7 @@ QtMessageHandler g_fallback = nullptr;
 const char *const kNoNews[] = {
     "does not support raise()",      // each time a window is brought to the front
     "XDG_RUNTIME_DIR not set",       // a session without a desktop
+    "does not support propagateSizeHints()", // each time a window of a fixed size is shown
 };
 
 void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -512,17 +832,37 @@ int run(const QStringList &arguments)
         Vlrdatabase5.reset();
         releaseDatabaseLock();
         ProgramFolder::setPath(QString());
+        // Before the studio goes: the start-ups of a new process on a copy of its file.
+        if (only.isEmpty() || QStringLiteral("start-up").contains(only, Qt::CaseInsensitive)) {
+            StartUpFigures startUps = timeStartUps(studio, std::min(11, runsCap));
+            if (!startUps.failure.isEmpty()) {
+                failed = true;
+                std::fprintf(stderr, "FAILED at %d years: the start-up of a new process, %s\n", y,
+                             startUps.failure.toUtf8().constData());
+            }
+            report.startUps[y] = std::move(startUps);
+        }
     }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    report.peakMb = std::max(runPeakMb(), double(usage.ru_maxrss) / 1024);
 
     print(QString());
     report.table();
-    print(QStringLiteral("Milliseconds. Each page step driven through its controls, the median of its runs; the floor, "
-                         "the same statements through the SQLite C API on the same file, the best of as many runs."));
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    print(QStringLiteral("Peak memory of the run: %1 MB").arg(QString::number(double(usage.ru_maxrss) / 1024, 'f', 1)));
+    print(QStringLiteral("Milliseconds. Each page step driven through its controls: the first run apart, the median of the"
+                         " rest. The floor, as many runs likewise: the best statements for the same result through the"
+                         " SQLite C API, and for a step that opens windows a plain Qt window of the same controls for"
+                         " each, built, shown and painted in the same run. \"a disk sync\": the step writes, so its"
+                         " figure (and its floor's) ends in the commit's sync of the file to the disk."));
+    print(QStringLiteral("Peak memory of the run: %1 MB, of the pages' own runs: %2 MB (the benchmark's floors and"
+                         " checks left out)")
+              .arg(ms(report.peakMb), ms(report.pagesPeakMb())));
     print(QString());
     report.breakdown();
+    print(QString());
+    report.floors();
+    print(QString());
+    report.startUp();
     print(QString());
     report.targets();
 

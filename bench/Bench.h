@@ -17,7 +17,7 @@ namespace velmora::bench {
 
 // Which of the targets an operation answers to.
 enum class Kind {
-    PageOpen, // opens a page: under 100 ms at 20 years, 200 ms at 40
+    PageOpen, // opens a page: its first open under 50 ms, near its floor
     Step,     // stepping and field saves: under 16 ms
     Action,   // the rest: only the floor and the growth targets
 };
@@ -41,7 +41,7 @@ struct Operation {
     QString name;
     Kind kind;
     Grows grows;
-    int runs; // the page's figure is their median, the floor the best of as many raw runs
+    int runs; // the first apart; the page's figure the median of the rest, the floor's likewise
     // Untimed: brings the program to where the step starts.
     std::function<void(Run &)> prepare;
     // Timed, with the events it queued: the user's step.
@@ -51,10 +51,25 @@ struct Operation {
     // run.dialogs.messages (a step whose page rightly tells the user something).
     std::function<QString(Run &)> check;
     // Untimed: the statements the page runs for the step, with the values a
-    // raw run binds; they are then run, timed, through the C API.
+    // raw run binds; the benchmark holds them against what the page ran, and
+    // they are the floor's unless `best` says better.
     std::function<std::vector<Sql>(Run &)> raw;
-    // The raw run opens its own connection first, as the program's start does.
+    // The floor opens its own connection first, as the program's start does.
     bool rawOpensConnection = false;
+    // The floor's statements where a better one gives the same result (the
+    // rows in the same order, the same sum); null: the page's own.
+    std::function<std::vector<Sql>(Run &)> best = nullptr;
+    // Indexes the best statements need: the floor then runs on its own copy
+    // of the file, made with them, and the page's file stays as it is.
+    QStringList floorIndexes = {};
+    // The step opens windows (every PageOpen does): the floor builds, shows
+    // and paints a plain window of the same controls for each, in its run.
+    bool opensWindows = false;
+    // Untimed, after each floor run: empty when the floor's own work gave the
+    // page's result (a sum), else what is wrong.
+    std::function<QString(Run &)> floorCheck = nullptr;
+    // The most the page may take against its floor (0: no such target).
+    double floorFactor = 0;
 };
 
 // The start-up and the student pages: Front Page, Student Details, find,

@@ -1,6 +1,7 @@
 // The invoice list and Payment Totals: the list of every invoice opened from
 // the Student Details page, its refill for the student shown, and the income
-// over the whole studio, beside the statements each step runs.
+// between two dates, beside the statements each step runs. The list is held
+// cell by cell and the income to the cent against plain SQL on the file.
 #include "Bench.h"
 #include "Drive.h"
 #include "Program.h"
@@ -11,8 +12,11 @@
 #include "shell/Dialog1.h"
 #include "students/ClientWindow.h"
 
+#include <sqlite3.h>
+
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
 #include <memory>
 
@@ -22,6 +26,12 @@ namespace {
 
 const QString kListed = QStringLiteral("SELECT RefID, ClientID, Name, Total, DateDue, Paid, Paidate FROM InvoiceDB");
 const QString kOrder = QStringLiteral(" ORDER BY CAST(RefID AS INTEGER), RefID");
+// The list's eight cells in the list's order; Days Overdue stays empty until the overdue check.
+const QString kCells =
+    QStringLiteral("SELECT Name, ClientID, Total, DateDue, RefID, '', Paid, Paidate FROM InvoiceDB");
+// The index that answers the list's order, so the floor reads its rows without a sort.
+const QString kOrderIndex =
+    QStringLiteral("CREATE INDEX FloorInvoiceOrder ON InvoiceDB (CAST(RefID AS INTEGER), RefID)");
 // The hub's save of the student shown, before or after the page.
 const QString kStudent = QStringLiteral("Select * From ClientDB WHERE ClientID = ?");
 const QString kPaid = QStringLiteral("SELECT Paidate, Total FROM InvoiceDB WHERE Paidate <> ''");
@@ -51,63 +61,248 @@ InvoiceWindow *invoiceList()
     return mustBeOpen(InvoiceWindow::ifOpen(), "invoice list");
 }
 
-QString listed(int shown, int stored)
+// The list shows the rows of the statement, every cell in order, the last row selected.
+QString listShows(Studio &studio, const QString &sql, const QStringList &values)
 {
-    return shown == stored ? QString() : QStringLiteral("the list shows %1 invoices of %2").arg(shown).arg(stored);
+    InvoiceWindow *page = invoiceList();
+    const QAbstractItemModel *model = control<QTableView>(page, "List")->model();
+    if (!model || model->columnCount() != 8)
+        return QStringLiteral("the list has %1 columns, not 8").arg(model ? model->columnCount() : 0);
+    int row = 0;
+    QString wrong;
+    const bool read = studio.sql().forEach(sql, values, [&](const QStringList &stored) {
+        if (row >= model->rowCount()) {
+            wrong = QStringLiteral("the list ends after %1 rows; the file has invoice %2 next").arg(row).arg(stored.value(4));
+            return false;
+        }
+        for (int column = 0; column < 8; ++column) {
+            const QString shown = model->index(row, column).data().toString();
+            if (shown != stored[column]) {
+                wrong = QStringLiteral("row %1, column %2 shows \"%3\", the file says \"%4\"")
+                            .arg(row)
+                            .arg(column)
+                            .arg(shown, stored[column]);
+                return false;
+            }
+        }
+        ++row;
+        return true;
+    });
+    if (!read)
+        return studio.sql().error();
+    if (!wrong.isEmpty())
+        return wrong;
+    if (row != model->rowCount())
+        return QStringLiteral("the list shows %1 rows, the file %2").arg(model->rowCount()).arg(row);
+    if (page->listIndex() != row - 1)
+        return QStringLiteral("row %1 is selected, not the last, %2").arg(page->listIndex()).arg(row - 1);
+    return QString();
 }
 
 Operation openList()
 {
     auto student = std::make_shared<Student>();
-    return {
+    Operation op{
         QStringLiteral("Invoice List (every invoice)"), Kind::PageOpen, Grows::WithStudents, 5,
         [student](Run &run) { atHub(run, student.get()); },
         [](Run &) { click(control<QPushButton>(ClientWindow::ifOpen(), "Invoicebttn")); },
-        [](Run &run) { return listed(invoiceList()->listCount(), run.studio.count(QStringLiteral("InvoiceDB"))); },
+        [](Run &run) { return listShows(run.studio, kCells + kOrder, {}); },
         [student](Run &) { return std::vector<Sql>{{kListed + kOrder}, {kStudent, {student->id}}}; },
     };
+    op.best = [student](Run &) {
+        return std::vector<Sql>{{kCells + kOrder, {}, QStringLiteral("List")}, {kStudent, {student->id}}};
+    };
+    op.floorIndexes = {kOrderIndex};
+    op.floorFactor = 1.5;
+    return op;
 }
 
 Operation studentsInvoices()
 {
     auto student = std::make_shared<Student>();
-    return {
+    const QString mine = QStringLiteral(" WHERE ClientID = ?");
+    Operation op{
         QStringLiteral("Invoices of selected student (the list refilled)"), Kind::Action, Grows::WithStudents, 5,
         [student](Run &run) { atHub(run, student.get()); },
         [](Run &) { click(control<QPushButton>(ClientWindow::ifOpen(), "InvSelClntbttn11")); },
-        [student](Run &run) {
-            return listed(invoiceList()->listCount(),
-                          run.studio.count(QStringLiteral("InvoiceDB"), QStringLiteral("ClientID = ?"), {student->id}));
-        },
-        [student](Run &) {
-            return std::vector<Sql>{{kStudent, {student->id}}, {kListed + QStringLiteral(" WHERE ClientID = ?") + kOrder,
-                                                         {student->id}}};
+        [student, mine](Run &run) { return listShows(run.studio, kCells + mine + kOrder, {student->id}); },
+        [student, mine](Run &) {
+            return std::vector<Sql>{{kStudent, {student->id}}, {kListed + mine + kOrder, {student->id}}};
         },
     };
+    op.best = [student, mine](Run &) {
+        return std::vector<Sql>{{kStudent, {student->id}}, {kCells + mine + kOrder, {student->id}, QStringLiteral("List")}};
+    };
+    op.opensWindows = true;
+    return op;
 }
+
+// The bounds the income is asked between: the paid dates of the paid
+// invoices a quarter and three quarters into the file, so that each bound's
+// own day holds a paid invoice and both bounds leave paid invoices out.
+struct Bounds {
+    QDate from, to;
+};
+QDate paidDateAt(Studio &studio, double share)
+{
+    static const QStringList kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const int paid = studio.count(QStringLiteral("InvoiceDB"), QStringLiteral("Paidate <> ''"));
+    const QStringList parts =
+        studio.sql()
+            .value(QStringLiteral("SELECT Paidate FROM InvoiceDB WHERE Paidate <> ''"
+                                  " ORDER BY CAST(RefID AS INTEGER) LIMIT 1 OFFSET ?"),
+                   {QString::number(int(paid * share))})
+            .split(QLatin1Char('-'));
+    const QDate date = parts.size() == 3 ? QDate(parts[2].toInt(), int(kMonths.indexOf(parts[1])) + 1, parts[0].toInt())
+                                         : QDate();
+    if (!date.isValid())
+        throw StepFailed(QStringLiteral("the studio has no paid invoice to bound the income by"));
+    return date;
+}
+Bounds boundsOf(Studio &studio)
+{
+    return {paidDateAt(studio, 0.25), paidDateAt(studio, 0.75)};
+}
+
+// A day as one number that orders as the days do.
+int dayKey(int year, int month, int day)
+{
+    return year * 10000 + month * 100 + day;
+}
+
+// The income between the bounds, in cents, by plain SQL: the paid date's
+// three parts read apart, the total without its "$" and ",".
+qint64 incomeInFile(Studio &studio, const Bounds &b)
+{
+    const QString sql = QStringLiteral(
+        "WITH paid AS (SELECT Total, Paidate AS d, substr(Paidate, instr(Paidate, '-') + 1) AS rest"
+        "              FROM InvoiceDB WHERE Paidate <> ''),"
+        " days AS (SELECT Total, CAST(d AS INTEGER) AS day,"
+        "                 (instr('JanFebMarAprMayJunJulAugSepOctNovDec', substr(rest, 1, 3)) + 2) / 3 AS month,"
+        "                 CAST(substr(rest, instr(rest, '-') + 1) AS INTEGER) AS year"
+        "          FROM paid WHERE substr(rest, 4, 1) = '-')"
+        " SELECT coalesce(sum(CAST(round(CAST(replace(replace(Total, '$', ''), ',', '') AS REAL) * 100) AS INTEGER)), 0)"
+        " FROM days WHERE month > 0 AND year * 10000 + month * 100 + day BETWEEN CAST(?1 AS INTEGER) AND CAST(?2 AS INTEGER)");
+    bool ok = false;
+    const qint64 cents = studio.sql()
+                             .value(sql, {QString::number(dayKey(b.from.year(), b.from.month(), b.from.day())),
+                                          QString::number(dayKey(b.to.year(), b.to.month(), b.to.day()))})
+                             .toLongLong(&ok);
+    if (!ok)
+        throw StepFailed(QStringLiteral("the income could not be read: ") + studio.sql().error());
+    return cents;
+}
+
+// A sum as the page writes it: "$0.00" for nothing, else a "$", the whole
+// dollars with a comma between groups of three (none when there are none), a
+// point and two decimals.
+QString incomeText(qint64 cents)
+{
+    if (cents == 0)
+        return QStringLiteral("$0.00");
+    const bool negative = cents < 0;
+    const qint64 whole = std::abs(cents) / 100, part = std::abs(cents) % 100;
+    QString dollars = whole ? QString::number(whole) : QString();
+    for (int at = int(dollars.size()) - 3; at > 0; at -= 3)
+        dollars.insert(at, QLatin1Char(','));
+    return QStringLiteral("%1$%2.%3").arg(negative ? QStringLiteral("-") : QString(), dollars).arg(part, 2, 10, QLatin1Char('0'));
+}
+
+// The floor's own work on a paid row: the date's three parts and the
+// amount's cents read straight from the text.
+struct IncomeSum {
+    int from = 0, to = 0;
+    qint64 cents = 0;
+
+    void add(const unsigned char *date, const unsigned char *total)
+    {
+        static const char kMonths[] = "JanFebMarAprMayJunJulAugSepOctNovDec";
+        if (!date || !total)
+            return;
+        int day = 0;
+        const unsigned char *p = date;
+        for (; *p >= '0' && *p <= '9'; ++p)
+            day = day * 10 + (*p - '0');
+        if (*p++ != '-' || !p[0] || !p[1] || !p[2] || p[3] != '-')
+            return;
+        int month = 0;
+        for (int m = 0; m < 12 && !month; ++m)
+            if ((p[0] | 0x20) == (kMonths[3 * m] | 0x20) && (p[1] | 0x20) == kMonths[3 * m + 1]
+                && (p[2] | 0x20) == kMonths[3 * m + 2])
+                month = m + 1;
+        if (!month)
+            return;
+        int year = 0;
+        for (p += 4; *p >= '0' && *p <= '9'; ++p)
+            year = year * 10 + (*p - '0');
+        const int key = dayKey(year, month, day);
+        if (key < from || key > to)
+            return;
+        qint64 whole = 0, part = 0;
+        int decimals = 0;
+        bool point = false;
+        for (const unsigned char *t = total; *t; ++t) {
+            if (*t == '$' || *t == ',')
+                continue;
+            if (*t == '.' && !point) {
+                point = true;
+            } else if (*t >= '0' && *t <= '9') {
+                if (!point)
+                    whole = whole * 10 + (*t - '0');
+                else if (decimals < 2)
+                    part = part * 10 + (*t - '0'), ++decimals;
+            } else {
+                break;
+            }
+        }
+        for (; decimals < 2; ++decimals)
+            part *= 10;
+        cents += whole * 100 + part;
+    }
+};
 
 Operation income()
 {
     auto student = std::make_shared<Student>();
-    return {
-        QStringLiteral("Payment Totals (Total Sum over every year)"), Kind::Action, Grows::WithStudents, 5,
+    Operation op{
+        QStringLiteral("Payment Totals (Total Sum between two dates)"), Kind::Action, Grows::WithStudents, 5,
         [student](Run &run) {
             atHub(run, student.get());
             click(control<QPushButton>(ClientWindow::ifOpen(), "Incomebttn"));
             settle();
             Paymentwindow *page = mustBeOpen(Paymentwindow::ifOpen(), "Payment Totals");
             activate(page);
-            control<QLineEdit>(page, "FromField")->setText(QStringLiteral("1-Jan-1900"));
-            control<QLineEdit>(page, "ToField")->setText(QStringLiteral("31-Dec-2500"));
+            const Bounds b = boundsOf(run.studio);
+            control<QLineEdit>(page, "FromField")->setText(dateText(b.from));
+            control<QLineEdit>(page, "ToField")->setText(dateText(b.to));
         },
         [](Run &) { click(control<QPushButton>(Paymentwindow::ifOpen(), "TotalSumButton")); },
-        [](Run &) {
+        [](Run &run) {
             const QString total =
                 control<QLineEdit>(mustBeOpen(Paymentwindow::ifOpen(), "Payment Totals"), "TotalAmountField")->text();
-            return total.startsWith(QLatin1Char('$')) ? QString() : QStringLiteral("the total reads \"%1\"").arg(total);
+            const QString expected = incomeText(incomeInFile(run.studio, boundsOf(run.studio)));
+            return total == expected ? QString()
+                                     : QStringLiteral("the total reads \"%1\", the file's paid invoices add up to \"%2\"")
+                                           .arg(total, expected);
         },
         [](Run &) { return std::vector<Sql>{{kPaid}}; },
     };
+    auto sum = std::make_shared<IncomeSum>();
+    op.best = [sum](Run &run) {
+        const Bounds b = boundsOf(run.studio);
+        *sum = IncomeSum{dayKey(b.from.year(), b.from.month(), b.from.day()), dayKey(b.to.year(), b.to.month(), b.to.day())};
+        return std::vector<Sql>{{kPaid, {}, {}, [sum](sqlite3_stmt *row) {
+                                     sum->add(sqlite3_column_text(row, 0), sqlite3_column_text(row, 1));
+                                 }}};
+    };
+    op.floorCheck = [sum](Run &run) {
+        const qint64 expected = incomeInFile(run.studio, boundsOf(run.studio));
+        return sum->cents == expected ? QString()
+                                      : QStringLiteral("the floor's sum is %1 cents, the file's %2").arg(sum->cents).arg(expected);
+    };
+    op.floorFactor = 1.5;
+    return op;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "SqlFile.h"
 
+#include "PlainWindow.h"
+
 #include "platform/Database.h"
 
 #include <sqlite3.h>
@@ -58,19 +60,28 @@ bool SqlFile::fail(const char *what)
     return false;
 }
 
-bool SqlFile::run(const Sql &sql)
+bool SqlFile::run(const Sql &sql, ListRows *into)
 {
     if (!m_db)
         return fail("run");
     Statement st;
     if (!prepare(m_db, sql.text, sql.values, st))
         return fail(sql.text.toUtf8().constData());
+    const int columns = sqlite3_column_count(st.stmt);
+    if (into)
+        into->columns = columns;
     int rc;
     while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
-        const int columns = sqlite3_column_count(st.stmt);
+        if (sql.eachRow) {
+            sql.eachRow(st.stmt);
+            continue;
+        }
         for (int i = 0; i < columns; ++i) {
-            sqlite3_column_text(st.stmt, i);
-            m_bytesRead += quint64(sqlite3_column_bytes(st.stmt, i));
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(st.stmt, i));
+            const int bytes = sqlite3_column_bytes(st.stmt, i);
+            m_bytesRead += quint64(bytes);
+            if (into)
+                into->cells.push_back(text ? QString::fromUtf8(text, bytes) : QString());
         }
     }
     return rc == SQLITE_DONE || fail(sql.text.toUtf8().constData());
@@ -79,20 +90,30 @@ bool SqlFile::run(const Sql &sql)
 std::vector<QStringList> SqlFile::rows(const QString &sql, const QStringList &values)
 {
     std::vector<QStringList> out;
+    if (!forEach(sql, values, [&out](const QStringList &row) {
+            out.push_back(row);
+            return true;
+        }))
+        out.clear();
+    return out;
+}
+
+bool SqlFile::forEach(const QString &sql, const QStringList &values, const std::function<bool(const QStringList &)> &row)
+{
     Statement st;
-    if (!m_db || !prepare(m_db, sql, values, st)) {
-        fail(sql.toUtf8().constData());
-        return out;
-    }
-    while (sqlite3_step(st.stmt) == SQLITE_ROW) {
-        QStringList row;
+    if (!m_db || !prepare(m_db, sql, values, st))
+        return fail(sql.toUtf8().constData());
+    int rc;
+    while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
+        QStringList cells;
         for (int i = 0; i < sqlite3_column_count(st.stmt); ++i) {
             const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(st.stmt, i));
-            row << (text ? QString::fromUtf8(text, sqlite3_column_bytes(st.stmt, i)) : QStringLiteral(""));
+            cells << (text ? QString::fromUtf8(text, sqlite3_column_bytes(st.stmt, i)) : QStringLiteral(""));
         }
-        out.push_back(row);
+        if (!row(cells))
+            return true;
     }
-    return out;
+    return rc == SQLITE_DONE || fail(sql.toUtf8().constData());
 }
 
 QString SqlFile::value(const QString &sql, const QStringList &values)
@@ -127,6 +148,34 @@ QStringList SqlFile::wholeTableReads(const Sql &sql)
             tables << match.captured(1);
     }
     return tables;
+}
+
+bool SqlFile::sortsInTemporaryTree(const Sql &sql)
+{
+    for (const QStringList &step : rows("EXPLAIN QUERY PLAN " + sql.text, sql.values))
+        if (step.size() >= 4 && step[3].contains(QLatin1String("TEMP B-TREE")))
+            return true;
+    return false;
+}
+
+bool SqlFile::copyTo(const QString &path)
+{
+    if (!m_db)
+        return fail("copy");
+    sqlite3 *target = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+        != SQLITE_OK) {
+        sqlite3_close(target);
+        m_error = QStringLiteral("cannot make ") + path;
+        return false;
+    }
+    sqlite3_backup *backup = sqlite3_backup_init(target, "main", m_db, "main");
+    const bool done = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+    sqlite3_backup_finish(backup);
+    if (!done)
+        m_error = QStringLiteral("cannot copy the file: ") + QString::fromUtf8(sqlite3_errmsg(target));
+    sqlite3_close(target);
+    return done;
 }
 
 } // namespace velmora::bench

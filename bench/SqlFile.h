@@ -6,9 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace velmora::bench {
 
@@ -16,7 +18,13 @@ namespace velmora::bench {
 struct Sql {
     QString text;
     QStringList values = {};
+    // A floor's statement whose rows fill the plain window's list of that name.
+    QString fills = {};
+    // A floor's own work on each row (a sum), in place of reading its texts.
+    std::function<void(sqlite3_stmt *)> eachRow = nullptr;
 };
+
+struct ListRows;
 
 class SqlFile {
 public:
@@ -31,10 +39,14 @@ public:
 
     // Runs a statement to its end, stepping every row and reading every
     // column's text. False on an error (error() says which).
-    bool run(const Sql &sql);
+    // With `into`, every row's texts are kept there, cell by cell.
+    bool run(const Sql &sql, ListRows *into = nullptr);
 
     // The rows of a query as texts (NULL reads as empty); empty on an error.
     std::vector<QStringList> rows(const QString &sql, const QStringList &values = {});
+    // Each row of a query in turn, as texts, without keeping them; `row`
+    // returns false to stop. False on an error.
+    bool forEach(const QString &sql, const QStringList &values, const std::function<bool(const QStringList &)> &row);
     // The first column of the first row; a null string when there is none.
     QString value(const QString &sql, const QStringList &values = {});
     // Runs statements that return nothing (several allowed).
@@ -42,6 +54,11 @@ public:
 
     // The tables a statement reads from end to end, from its query plan.
     QStringList wholeTableReads(const Sql &sql);
+    // Whether its plan sorts or groups in a temporary tree.
+    bool sortsInTemporaryTree(const Sql &sql);
+
+    // A whole copy of the file at that path, as it stands now (the floor's own copy).
+    bool copyTo(const QString &path);
 
 private:
     bool fail(const char *what);

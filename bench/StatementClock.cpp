@@ -40,7 +40,8 @@ int StatementClock::onTrace(unsigned kind, void *self, void *statement, void *)
         const auto began = clock->m_running.find(stmt);
         if (began != clock->m_running.end()) {
             clock->m_done.push_back({QString::fromUtf8(sqlite3_sql(stmt)),
-                                     std::chrono::duration<double, std::milli>(now - began->second).count()});
+                                     std::chrono::duration<double, std::milli>(now - began->second).count(),
+                                     !sqlite3_stmt_readonly(stmt)});
             clock->m_running.erase(began);
         }
     }

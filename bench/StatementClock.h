@@ -21,6 +21,7 @@ public:
     struct Statement {
         QString text;
         double ms = 0;
+        bool writes = false; // it changed the file, so its commit syncs it to the disk
     };
 
     // Starts watching the connection (nothing when it is null); ends with stop() or at destruction.

@@ -210,7 +210,7 @@ Operation openStudentDetails()
                 return QStringLiteral("the last name shown is not %1").arg(first->lastName);
             return expectShown(QStringLiteral("opening"), shownId(hub), *first);
         },
-        [first](Run &) { return std::vector<Sql>{{kList}, {kOne, {first->id}}}; },
+        [first](Run &) { return std::vector<Sql>{{kList, {}, QStringLiteral("SelectionTable")}, {kOne, {first->id}}}; },
     };
 }
 
@@ -514,7 +514,7 @@ Operation studentsAtAGlance()
             return QStringLiteral("the grid has no \"Client ID\" column");
         },
         [](Run &run) {
-            return std::vector<Sql>{{kOne, {pick(run, 1).student.id}}, {kList}};
+            return std::vector<Sql>{{kOne, {pick(run, 1).student.id}}, {kList, {}, QStringLiteral("SelectionTable")}};
         },
     };
 }
