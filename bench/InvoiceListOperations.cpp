@@ -24,7 +24,9 @@ namespace velmora::bench {
 
 namespace {
 
-const QString kListed = QStringLiteral("SELECT RefID, ClientID, Name, Total, DateDue, Paid, Paidate FROM InvoiceDB");
+// The row id names the row the list acts on later.
+const QString kListed =
+    QStringLiteral("SELECT rowid AS ListRowId, RefID, ClientID, Name, Total, DateDue, Paid, Paidate FROM InvoiceDB");
 const QString kOrder = QStringLiteral(" ORDER BY CAST(RefID AS INTEGER), RefID");
 // The list's eight cells in the list's order; Days Overdue stays empty until the overdue check.
 const QString kCells =

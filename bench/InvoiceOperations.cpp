@@ -23,7 +23,7 @@ const QString kStudent = QStringLiteral("Select * From ClientDB WHERE ClientID =
 const QString kHeading = editableSelect(QStringLiteral("* FROM HeadingDB LIMIT 1"));
 const QString kHighestInvoice = QStringLiteral("SELECT MAX(CAST(\"RefID\" AS INTEGER)) FROM \"InvoiceDB\"");
 const QString kHighestCopy = QStringLiteral("SELECT MAX(CAST(\"Attndxtr2\" AS INTEGER)) FROM \"AttendanceDB\"");
-const QString kInvoice = editableSelect(QStringLiteral("* FROM InvoiceDB WHERE RefID = ?"));
+const QString kInvoice = editableSelect(QStringLiteral("* FROM InvoiceDB WHERE RefID = ? AND IFNULL(ClientID, '') = ?"));
 const QString kInsertInvoice = QStringLiteral(
     "INSERT INTO \"InvoiceDB\" (\"RefID\", \"ClientID\", \"Name\", \"Description\", \"Quantity\", \"UnitPrice\","
     " \"SubTotal\", \"Descrpt2\", \"Quantity2\", \"UnitPrice2\", \"SubTotal2\", \"Descript3\", \"Quantity3\","
@@ -128,7 +128,7 @@ Operation storeNewInvoice()
         [state](Run &run) {
             const QString number = nextInvoice(run.studio);
             return std::vector<Sql>{{QStringLiteral("BEGIN IMMEDIATE")},
-                                    {kInvoice, {number}},
+                                    {kInvoice, {number, state->student.id}},
                                     {kStudent, {state->student.id}},
                                     {kInsertInvoice,
                                      {number, state->student.id, state->student.lastName, "Piano lessons", "4", "45",

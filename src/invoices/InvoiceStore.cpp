@@ -105,7 +105,10 @@ std::optional<std::vector<ListRow>> allInvoices()
 
 std::optional<std::vector<ListRow>> invoicesOf(const QString &clientId)
 {
-    return listRows(listSelect(" WHERE IFNULL(" + I::ClientID + ", '') = ?"), {clientId});
+    // A missing number lists with the empty one; any other is found through
+    // the index on the student's number.
+    const QString where = clientId.isEmpty() ? " WHERE IFNULL(" + I::ClientID + ", '') = ?" : " WHERE " + I::ClientID + " = ?";
+    return listRows(listSelect(where), {clientId});
 }
 
 QString listCopyComment()
