@@ -30,6 +30,10 @@ public:
     void Event_Open() override;
     void Event_Close() override;
     bool Event_MouseDown(int x, int y) override;
+    // However the page goes (its Close, the window system, the quit), the
+    // shown student is stored first, as Close stores it; a store that fails
+    // keeps the page.
+    bool mayLeave() override;
 
     // Stores the page: first every field edit not yet kept, then the shown
     // student when no row carries its number yet (refusing a student without
@@ -120,7 +124,7 @@ private:
 
     void fillList();
     void selectRowQuietly(int row);
-    void loadStudent(const QString &clientId);
+    void loadStudent(StudentStore::RowId row);
     // Selects the list's row of that student without loading it again.
     void selectQuietly(const QString &clientId);
     // Leaving a field of the map: writes it when it holds an edit not yet kept.
@@ -141,6 +145,12 @@ private:
     std::unique_ptr<Ui::ClientWindowForm> m_ui;
     FieldMap m_fields;
     StudentListModel *m_students = nullptr; // owned by the hidden list
+    // The row the shown student was read from or stored in; 0 for a new
+    // student. It names the student however its number reads.
+    StudentStore::RowId m_shownRow = 0;
+    // The page's own step has stored what it shows (or given it up, when the
+    // student was deleted), so its close stores nothing again.
+    bool m_storedForClose = false;
     // Last, so it is gone before the fields are taken down.
     FieldWatcher m_watcher{TextChanged};
 };
