@@ -184,22 +184,39 @@ TEST_F(LeavingTest, AQuitWhileAPageCannotStoreStopsWithItsOneMessageAndALaterQui
     }
 }
 
-TEST_F(LeavingTest, TheWindowSystemsCloseOfTheHubWhileItCannotStoreKeepsItOpen)
+TEST_F(LeavingTest, AHubThatCannotStoreStaysOpenWithOneMessageHoweverItIsClosed)
 {
-    openFrontAndHub();
-    typeOver(onHub<QLineEdit>("CityField"), "Carlton");
-    {
-        FileLock lock(databasePath());
-        closeFromTheWindowSystem(ClientWindow::ifOpen());
+    const struct {
+        const char *name;
+        std::function<void()> close;
+    } ways[] = {
+        {"its Close", [] { press(onHub<QPushButton>("CloseButton1")); }},
+        {"the window system's close", [] { closeFromTheWindowSystem(ClientWindow::ifOpen()); }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.name);
+        openFrontAndHub();
+        typeOver(onHub<QLineEdit>("CityField"), "Carlton");
+        {
+            FileLock lock(databasePath());
+            tabOut(onHub<QLineEdit>("CityField")); // said once, as it is left
+            dialogs.messages.clear();
+            way.close();
+            settle();
+            ASSERT_NE(ClientWindow::ifOpen(), nullptr);
+            EXPECT_TRUE(ClientWindow::ifOpen()->isVisible());
+            EXPECT_EQ(dialogs.messages, QStringList{kNotSaved});
+            EXPECT_EQ(onHub<QLineEdit>("CityField")->text(), "Carlton");
+        }
+        way.close();
         settle();
-        ASSERT_NE(ClientWindow::ifOpen(), nullptr);
-        EXPECT_EQ(dialogs.messages, QStringList{kNotSaved});
-        EXPECT_EQ(onHub<QLineEdit>("CityField")->text(), "Carlton");
+        EXPECT_EQ(ClientWindow::ifOpen(), nullptr);
+        EXPECT_EQ(stored("City", "500"), "Carlton");
+        EXPECT_EQ(dialogs.messages.size(), 1);
+
+        file().exec("UPDATE ClientDB SET City = 'Kew' WHERE ClientID = '500'");
+        dialogs.messages.clear();
     }
-    closeFromTheWindowSystem(ClientWindow::ifOpen());
-    settle();
-    EXPECT_EQ(ClientWindow::ifOpen(), nullptr);
-    EXPECT_EQ(stored("City", "500"), "Carlton");
 }
 
 TEST_F(LeavingTest, WhenAPageTheHubClosesStaysTheHubStaysToo)
