@@ -178,15 +178,15 @@ void ClientWindow::SelectionTable_Change()
     const int row = listIndex();
     if (row < 0)
         return;
-    loadStudent(m_students->rowIdAt(row));
+    loadStudent(m_students->clientIdAt(row));
 }
 
-void ClientWindow::loadStudent(StudentStore::RowId row)
+void ClientWindow::loadStudent(const QString &clientId)
 {
-    auto student = StudentStore::readRow(row);
+    auto student = StudentStore::read(clientId);
     if (!student || student->eof())
         return; // the fields keep what they show
-    m_shownRow = row;
+    m_shownStored = true;
     // Showing a student is not an edit: it leaves TextChanged as it is, and
     // what the fields held before is given up for the student now shown.
     const FieldWatcher::Loading loading(m_watcher);
@@ -270,16 +270,16 @@ bool ClientWindow::SaveClientDatabase()
     }
 
     const QString id = m_ui->IDField->text();
-    // A student read from a row is stored, however its number reads (another
-    // tool may have left it empty): it is never inserted a second time.
-    auto stored = m_shownRow > 0 ? StudentStore::readRow(m_shownRow) : StudentStore::read(id);
+    auto stored = StudentStore::read(id);
     if (!stored) {
         Dialogs::current().message(QStringLiteral("The student could not be read from the database."));
         return false;
     }
     // A stored student's fields write themselves: nothing to do, and the
-    // list keeps its place, so stepping moves on from the student shown.
-    if (!stored->eof() && (m_shownRow > 0 || !stored->field(ClientTable::ClientID).isEmpty()))
+    // list keeps its place, so stepping moves on from the student shown. A
+    // student read from its row is stored however its number reads (another
+    // tool may have left it empty): it is never inserted a second time.
+    if (!stored->eof() && (m_shownStored || !stored->field(ClientTable::ClientID).isEmpty()))
         return true;
     if (m_ui->LastNameField->text().isEmpty()) {
         Dialogs::current().message(QStringLiteral("Every Record must have a valid Lastname"));
@@ -303,7 +303,7 @@ bool ClientWindow::SaveClientDatabase()
     // Next and Prev act from the student shown.
     fillList();
     selectQuietly(id);
-    m_shownRow = m_students->rowIdAt(m_students->rowOf(id));
+    m_shownStored = true;
     return true;
 }
 
@@ -358,7 +358,7 @@ void ClientWindow::leaveField(QWidget *field)
             return; // the user was told; the column keeps its value, the edit stays unsaved
         value = checked;
     }
-    keepStudentField(m_watcher, *entry, m_ui->IDField->text(), value, m_shownRow);
+    keepStudentField(m_watcher, *entry, m_ui->IDField->text(), value);
 }
 
 void ClientWindow::LastNameField_LostFocus()
@@ -463,7 +463,7 @@ void ClientWindow::NewClientButton_Action()
     // The new number goes in first, so whatever leaves a field from here on
     // writes to a number that has no row, never into the student shown before.
     m_ui->IDField->setText(number);
-    m_shownRow = 0;
+    m_shownStored = false;
     {
         const FieldWatcher::Loading loading(m_watcher);
         m_fields.clearExcept(m_ui->IDField);

@@ -124,7 +124,7 @@ private:
 
     void fillList();
     void selectRowQuietly(int row);
-    void loadStudent(StudentStore::RowId row);
+    void loadStudent(const QString &clientId);
     // Selects the list's row of that student without loading it again.
     void selectQuietly(const QString &clientId);
     // Leaving a field of the map: writes it when it holds an edit not yet kept.
@@ -145,9 +145,9 @@ private:
     std::unique_ptr<Ui::ClientWindowForm> m_ui;
     FieldMap m_fields;
     StudentListModel *m_students = nullptr; // owned by the hidden list
-    // The row the shown student was read from or stored in; 0 for a new
-    // student. It names the student however its number reads.
-    StudentStore::RowId m_shownRow = 0;
+    // The shown student was read from its row or stored: from then on it is
+    // a stored student, however its number reads. False for a new student.
+    bool m_shownStored = false;
     // The page's own step has stored what it shows (or given it up, when the
     // student was deleted), so its close stores nothing again.
     bool m_storedForClose = false;

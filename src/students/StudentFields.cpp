@@ -7,13 +7,11 @@
 namespace velmora {
 
 void keepStudentField(FieldWatcher &watcher, const FieldColumn &entry, const QString &clientId,
-                      const QString &value, StudentStore::RowId row)
+                      const QString &value)
 {
     if (entry.saving != Saving::OnLeave || !watcher.isUnsaved(entry.field))
         return;
-    const StudentStore::Write written = row > 0 ? StudentStore::writeColumnOfRow(row, entry.column, value)
-                                                : StudentStore::writeColumn(clientId, entry.column, value);
-    if (written != StudentStore::Write::Failed) {
+    if (StudentStore::writeColumn(clientId, entry.column, value) != StudentStore::Write::Failed) {
         watcher.setUnsaved(entry.field, false);
         return;
     }
@@ -24,8 +22,7 @@ void keepStudentField(FieldWatcher &watcher, const FieldColumn &entry, const QSt
     // A file that cannot be written never takes the change: the field shows
     // again what the file holds, so nothing looks kept that was not.
     Dialogs::current().message(QStringLiteral("The database file cannot be changed, so this change was not kept."));
-    auto stored = row > 0 ? StudentStore::readRow(row) : StudentStore::read(clientId);
-    if (stored && !stored->eof()) {
+    if (auto stored = StudentStore::read(clientId); stored && !stored->eof()) {
         const FieldWatcher::Loading loading(watcher);
         setFieldText(entry.field, stored->field(entry.column));
     }

@@ -4,7 +4,6 @@
 
 #include "common/FieldMap.h"
 #include "platform/FieldWatcher.h"
-#include "students/StudentStore.h"
 
 namespace velmora {
 
@@ -15,9 +14,7 @@ namespace velmora {
 // the user is told in one sentence; on a file that cannot be written at all
 // the user is told and the field shows the stored text again. A number with
 // no row yet (a new student) keeps the text on the page for the insert.
-// Where the page knows the row it read the student by, the row is named by
-// that alone, so a number another tool left empty or twice names no other.
 void keepStudentField(FieldWatcher &watcher, const FieldColumn &entry, const QString &clientId,
-                      const QString &value, StudentStore::RowId row = 0);
+                      const QString &value);
 
 } // namespace velmora

@@ -37,10 +37,9 @@ bool StudentListModel::refill()
         m_rows.reserve(size_t(students->recordCount()));
         for (; !students->eof(); students->moveNext()) {
             QStringList row;
-            row.reserve(kColumns + 1);
+            row.reserve(kColumns);
             for (int column = 0; column < kColumns; ++column)
                 row << students->field(column);
-            row << students->field(StudentStore::kListRowColumn);
             m_rows.push_back(std::move(row));
         }
     }
@@ -115,21 +114,6 @@ void StudentListModel::sort(int column, Qt::SortOrder order)
         after << this->index(to[size_t(index.row())], index.column());
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-}
-
-StudentStore::RowId StudentListModel::rowIdAt(int row) const
-{
-    if (row < 0 || row >= int(m_rows.size()))
-        return 0;
-    return m_rows[size_t(row)].value(kColumns).toLongLong();
-}
-
-int StudentListModel::rowOfRowId(StudentStore::RowId id) const
-{
-    for (int row = 0; row < int(m_rows.size()); ++row)
-        if (id > 0 && rowIdAt(row) == id)
-            return row;
-    return -1;
 }
 
 int StudentListModel::rowOf(const QString &clientId) const

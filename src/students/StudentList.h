@@ -6,8 +6,6 @@
 // the student number in column 2 names the student always, also after the
 // user sorted a list.
 
-#include "students/StudentStore.h"
-
 #include <QAbstractTableModel>
 #include <QStringList>
 
@@ -39,16 +37,10 @@ public:
 
     QString text(int row, int column) const;
     QString clientIdAt(int row) const { return text(row, kStudentIdColumn); }
-    // The table's own id of the row's student, which names it however its
-    // number reads; 0 for no such row.
-    StudentStore::RowId rowIdAt(int row) const;
-    // The list row of the student with that row id; -1 when none.
-    int rowOfRowId(StudentStore::RowId id) const;
     // The row of the student with that number; -1 when none carries it.
     int rowOf(const QString &clientId) const;
 
 private:
-    // Each row's seven cells, then its row id.
     std::vector<QStringList> m_rows;
 };
 

@@ -12,22 +12,8 @@ namespace {
 
 const QString kOne = QStringLiteral("Select * From ClientDB WHERE ClientID = ?");
 const QString kOneForEdit = editableSelect(QStringLiteral("* From ClientDB WHERE ClientID = ?"));
-const QString kRow = QStringLiteral("Select * From ClientDB WHERE rowid = ?");
-const QString kRowForEdit = editableSelect(QStringLiteral("* From ClientDB WHERE rowid = ?"));
-// The typed start is matched literally and in full, every letter in any case.
-const QString kFind = QStringLiteral("Select ClientID From ClientDB WHERE velmora_startswith(LastName, ?)");
-
-Write writeFirst(std::optional<RecordSet> student, const QString &column, const QString &value)
-{
-    if (!student)
-        return Write::Failed;
-    if (student->eof())
-        return Write::NoRow;
-    student->edit();
-    student->setField(column, value);
-    return student->update() ? Write::Written : Write::Failed;
-}
 const QString kLedgerOf = QStringLiteral("DELETE FROM AttendanceDB WHERE ClientID = ?");
+const QString kFind = QStringLiteral("Select ClientID From ClientDB WHERE velmora_startswith(LastName, ?)");
 
 } // namespace
 
@@ -36,8 +22,7 @@ std::optional<RecordSet> readList()
     if (!Vlrdatabase5)
         return std::nullopt;
     return Vlrdatabase5->select(QStringLiteral(
-        "Select LastName, FirstName, ClientID, Clinxtr1, Clinxtr2, Clinxt3, appnt, rowid From ClientDB "
-        "ORDER by LastName"));
+        "Select LastName, FirstName, ClientID, Clinxtr1, Clinxtr2, Clinxt3, appnt From ClientDB ORDER by LastName"));
 }
 
 std::optional<RecordSet> read(const QString &clientId)
@@ -45,13 +30,6 @@ std::optional<RecordSet> read(const QString &clientId)
     if (!Vlrdatabase5)
         return std::nullopt;
     return Vlrdatabase5->select(kOne, {clientId});
-}
-
-std::optional<RecordSet> readRow(RowId row)
-{
-    if (!Vlrdatabase5)
-        return std::nullopt;
-    return Vlrdatabase5->select(kRow, {QString::number(row)});
 }
 
 std::optional<RecordSet> findLastNameStart(const QString &typed)
@@ -70,16 +48,14 @@ Write writeColumn(const QString &clientId, const QString &column, const QString 
 {
     if (!Vlrdatabase5)
         return Write::Failed;
-    return writeFirst(Vlrdatabase5->select(kOneForEdit, {clientId}), column, value);
-}
-
-Write writeColumnOfRow(RowId row, const QString &column, const QString &value)
-{
-    if (!Vlrdatabase5)
+    auto student = Vlrdatabase5->select(kOneForEdit, {clientId});
+    if (!student)
         return Write::Failed;
-    if (row <= 0)
+    if (student->eof())
         return Write::NoRow;
-    return writeFirst(Vlrdatabase5->select(kRowForEdit, {QString::number(row)}), column, value);
+    student->edit();
+    student->setField(column, value);
+    return student->update() ? Write::Written : Write::Failed;
 }
 
 bool removeWithLedger(const QString &clientId)

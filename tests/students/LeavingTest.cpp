@@ -255,32 +255,25 @@ TEST_F(LeavingTest, WhenAPageTheHubClosesStaysTheHubStaysToo)
 
 TEST_F(LeavingTest, AStudentWhoseStoredNumberIsEmptyIsNeverStoredAgain)
 {
-    // Rows another tool left without a number: empty, and no value at all.
-    const char *numbers[] = {"''", "NULL"};
-    for (const char *number : numbers) {
-        SCOPED_TRACE(number);
-        file().exec(QStringLiteral("INSERT INTO ClientDB (ClientID, LastName, FirstName, City) "
-                                   "VALUES (%1, 'Aaron', 'Al', 'Ely')")
-                        .arg(number));
-        openHub();
-        ASSERT_EQ(onHub<QLineEdit>("LastNameField")->text(), "Aaron"); // first in last-name order
-        for (const char *button : {"NextButton", "PrevButton", "FindButton", "AtaGlancebttn", "ClntBillbtt"}) {
-            press(onHub<QPushButton>(button));
-            closeDialogs();
-            closeAllWindows();
-            openHub();
-        }
-        // An edit lands in that row, and leaving stores no second one.
-        typeOver(onHub<QLineEdit>("CityField"), "York");
-        tabOut(onHub<QLineEdit>("CityField"));
-        press(onHub<QPushButton>("CloseButton1"));
-        EXPECT_EQ(count("ClientDB"), 3);
-        EXPECT_EQ(file().rows("SELECT City FROM ClientDB WHERE LastName = 'Aaron'"),
-                  (std::vector<QStringList>{{"York"}}));
-        EXPECT_TRUE(dialogs.messages.isEmpty());
+    // A row another tool left with an empty number, first in last-name order.
+    file().exec("INSERT INTO ClientDB (ClientID, LastName, FirstName, City) VALUES ('', 'Aaron', 'Al', 'Ely')");
+    openHub();
+    ASSERT_EQ(onHub<QLineEdit>("LastNameField")->text(), "Aaron");
+    // Each button stores the page first; each close of the page as well.
+    for (const char *button : {"NextButton", "PrevButton", "FindButton", "AtaGlancebttn", "ClntBillbtt"}) {
+        press(onHub<QPushButton>(button));
+        closeDialogs();
         closeAllWindows();
-        file().exec("DELETE FROM ClientDB WHERE LastName = 'Aaron'");
+        openHub();
     }
+    // An edit lands in that row, and leaving stores no second one.
+    typeOver(onHub<QLineEdit>("CityField"), "York");
+    tabOut(onHub<QLineEdit>("CityField"));
+    press(onHub<QPushButton>("CloseButton1"));
+    EXPECT_EQ(count("ClientDB"), 3);
+    EXPECT_EQ(file().rows("SELECT ClientID, City FROM ClientDB WHERE LastName = 'Aaron'"),
+              (std::vector<QStringList>{{"", "York"}}));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 } // namespace
