@@ -253,6 +253,31 @@ TEST_F(LeavingTest, WhenAPageTheHubClosesStaysTheHubStaysToo)
     EXPECT_EQ(AttendanceWindow::ifOpen(), nullptr);
 }
 
+TEST_F(LeavingTest, WhenTheInvoiceListStaysTheHubsCloseStopsToo)
+{
+    openFrontAndHub();
+    press(onHub<QPushButton>("Invoicebttn"));
+    QPointer<InvoiceWindow> list = InvoiceWindow::ifOpen();
+    ASSERT_NE(list, nullptr);
+    ClientWindow *hub = ClientWindow::instance();
+    hub->showInFront();
+    activate(hub);
+
+    StaysOpen refusing;
+    list->installEventFilter(&refusing);
+    press(onHub<QPushButton>("CloseButton1"));
+    EXPECT_EQ(refusing.asked, 1);
+    ASSERT_NE(ClientWindow::ifOpen(), nullptr);
+    EXPECT_TRUE(ClientWindow::ifOpen()->isVisible());
+    EXPECT_EQ(InvoiceWindow::ifOpen(), list.data());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    list->removeEventFilter(&refusing);
+    press(onHub<QPushButton>("CloseButton1"));
+    EXPECT_EQ(ClientWindow::ifOpen(), nullptr);
+    EXPECT_EQ(InvoiceWindow::ifOpen(), nullptr);
+}
+
 TEST_F(LeavingTest, AStudentWhoseStoredNumberIsEmptyIsNeverStoredAgain)
 {
     // A row another tool left with an empty number, first in last-name order.
