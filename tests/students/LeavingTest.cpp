@@ -6,6 +6,7 @@
 #include "invoices/InvoiceWindow.h"
 #include "ledger/AttendanceWindow.h"
 #include "shell/Agreement.h"
+#include "students/BillingDetails.h"
 #include "shell/Dialog1.h"
 
 #include <QAction>
@@ -250,6 +251,33 @@ TEST_F(LeavingTest, WhenAPageTheHubClosesStaysTheHubStaysToo)
     ledger->removeEventFilter(&refusing);
     press(onHub<QPushButton>("CloseButton1"));
     EXPECT_EQ(ClientWindow::ifOpen(), nullptr);
+    EXPECT_EQ(AttendanceWindow::ifOpen(), nullptr);
+}
+
+TEST_F(LeavingTest, WhenTheLedgerStaysBillingsSaveAndCloseStopsToo)
+{
+    openFrontAndHub();
+    press(onHub<QPushButton>("Attenbut"));
+    QPointer<AttendanceWindow> ledger = AttendanceWindow::ifOpen();
+    ASSERT_NE(ledger, nullptr);
+    ClientWindow::instance()->showInFront();
+    activate(ClientWindow::ifOpen());
+    press(onHub<QPushButton>("ClntBillbtt"));
+    QPointer<BillingDetails> billing = BillingDetails::ifOpen();
+    ASSERT_NE(billing, nullptr);
+    activate(billing);
+
+    StaysOpen refusing;
+    ledger->installEventFilter(&refusing);
+    press(control<QPushButton>(billing, "CloseButton1"));
+    EXPECT_EQ(refusing.asked, 1);
+    EXPECT_EQ(BillingDetails::ifOpen(), billing.data());
+    EXPECT_TRUE(billing->isVisible());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    ledger->removeEventFilter(&refusing);
+    press(control<QPushButton>(billing, "CloseButton1"));
+    EXPECT_EQ(BillingDetails::ifOpen(), nullptr);
     EXPECT_EQ(AttendanceWindow::ifOpen(), nullptr);
 }
 
