@@ -271,6 +271,7 @@ TEST_F(LeavingTest, WhenTheLedgerStaysBillingsSaveAndCloseStopsToo)
     ledger->installEventFilter(&refusing);
     press(control<QPushButton>(billing, "CloseButton1"));
     EXPECT_EQ(refusing.asked, 1);
+    ASSERT_NE(billing, nullptr);
     EXPECT_EQ(BillingDetails::ifOpen(), billing.data());
     EXPECT_TRUE(billing->isVisible());
     EXPECT_TRUE(dialogs.messages.isEmpty());
