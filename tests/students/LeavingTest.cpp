@@ -238,7 +238,7 @@ TEST_F(LeavingTest, WhenAPageTheHubClosesStaysTheHubStaysToo)
     ledger->installEventFilter(&refusing);
     press(onHub<QPushButton>("Attenbut"));
     EXPECT_EQ(refusing.asked, 1);
-    EXPECT_EQ(AttendanceWindow::ifOpen(), ledger.data());
+    ASSERT_EQ(AttendanceWindow::ifOpen(), ledger.data());
     EXPECT_EQ(ledger->clientId(), "500");
     EXPECT_TRUE(hub->isVisible()); // not hidden behind a ledger of someone else
 
