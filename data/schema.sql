@@ -52,5 +52,7 @@ CREATE INDEX IF NOT EXISTS AttendanceDB_RefNumber ON AttendanceDB (CAST(RefID AS
 -- The invoice number a paid invoice's ledger copy carries.
 CREATE INDEX IF NOT EXISTS AttendanceDB_CopyNumber ON AttendanceDB (CAST(Attndxtr2 AS INTEGER));
 
--- The single heading row; the launch counter starts empty.
-INSERT INTO HeadingDB (Name, Address, Phone, counter) VALUES ('', '', '', '');
+-- The single heading row: the invoice form's prompts, which the teacher types
+-- over with her own name, address and numbers; the launch counter starts empty.
+INSERT INTO HeadingDB (Name, Address, Phone, counter)
+  VALUES ('YOUR NAME SHOULD BE TYPED HERE', 'Your Address goes here', 'Business numbers and details are entered here', '');

@@ -17,17 +17,6 @@ namespace velmora {
 
 namespace {
 
-// The file types the program tells the platform of; nothing filters by them.
-struct FileType {
-    const char *group, *global, *name, *extensions;
-};
-[[maybe_unused]] constexpr FileType kFileTypes[] = {
-    {"FileTypes", "pTextDatabase", "text/database", ""},
-    {"FileTypes", "pImage", "jpg", "jpg"},
-    {"FileTypes1", "pjpg", "Image", ".jpg"},
-    {"FileTypes1", "pUntitled", "Untitled", ""},
-};
-
 // Held from a successful start to the end of the run.
 std::unique_ptr<DatabaseLock> g_lock;
 

@@ -14,6 +14,13 @@
 
 namespace velmora {
 
+namespace {
+
+// HeadingDB's launch counter; the Front Page is the column's one reader and writer.
+const QString kCounterColumn = QStringLiteral("counter");
+
+} // namespace
+
 Dialog1::Dialog1() : m_ui(std::make_unique<Ui::Dialog1Form>())
 {
     m_ui->setupUi(content());
@@ -43,17 +50,18 @@ void Dialog1::Event_Open()
 
 // Each opening counts one launch in HeadingDB's single row and greets the
 // user during the first four. A missing table, row or column leaves the
-// counter as laid out, shows no welcome line and writes nothing.
+// counter as laid out, shows no welcome line and writes nothing; a write
+// that fails is said.
 void Dialog1::countLaunch()
 {
     m_ui->welcomlabel->hide();
     if (!Vlrdatabase5)
         return;
     auto heading = Vlrdatabase5->select(editableSelect(QStringLiteral("* from HeadingDB")));
-    if (!heading || heading->eof() || !heading->hasField(QStringLiteral("counter")))
+    if (!heading || heading->eof() || !heading->hasField(kCounterColumn))
         return;
 
-    const QString stored = heading->field(QStringLiteral("counter"));
+    const QString stored = heading->field(kCounterColumn);
     m_ui->CounterField->setText(stored);
     const double count = Val(stored); // empty counts as 0
     if (count < 4) {
@@ -67,8 +75,11 @@ void Dialog1::countLaunch()
     m_ui->CounterField->setText(next);
 
     heading->edit();
-    heading->setField(QStringLiteral("counter"), m_ui->CounterField->text());
-    heading->update();
+    heading->setField(kCounterColumn, m_ui->CounterField->text());
+    // A file that cannot be written was said to be so at start-up; any other
+    // failed write is said here.
+    if (!heading->update() && !Vlrdatabase5->isReadOnly())
+        Dialogs::current().message(QStringLiteral("The launch count could not be saved to the database."));
     Vlrdatabase5->commit();
 }
 

@@ -1,5 +1,6 @@
 #include "students/BillingDetails.h"
 
+#include "common/Application.h"
 #include "common/Colours.h"
 #include "invoices/InvoiceWindow.h"
 #include "ledger/AttendanceWindow.h"
@@ -53,11 +54,9 @@ BillingDetails::BillingDetails() : m_ui(std::make_unique<Ui::BillingDetailsForm>
     };
     m_fields.watchWith(m_watcher, [this](QWidget *field) { leaveField(field); });
 
-    connect(m_ui->CloseButton1, &QPushButton::clicked, this, [this] {
-        // The field being edited saves first, whether or not the click took the focus.
-        leaveFocusedField();
-        CloseButton1_Action();
-    });
+    // The field being edited saves first, whether or not the click took the
+    // focus: it is among the edits the action writes before anything closes.
+    connect(m_ui->CloseButton1, &QPushButton::clicked, this, &BillingDetails::CloseButton1_Action);
 }
 
 BillingDetails::~BillingDetails() = default;
@@ -72,6 +71,13 @@ void BillingDetails::Event_Open()
     // Showing the stored contact is not an edit: TextChanged stays as it is.
     const FieldWatcher::Loading loading(m_watcher);
     m_fields.load(*stored);
+}
+
+bool BillingDetails::mayLeave()
+{
+    // Without a connection nothing can be stored anywhere: holding the page
+    // would only trap the user.
+    return !Vlrdatabase5 || m_watcher.saveUnsaved();
 }
 
 void BillingDetails::Event_Close()
@@ -95,8 +101,12 @@ void BillingDetails::leaveField(QWidget *field)
     // The row is the one the page was opened for, whatever the hub shows now;
     // an empty number names no student.
     const QString clientId = m_ui->IDField->text();
-    if (!entry || clientId.isEmpty())
+    if (!entry)
         return;
+    if (clientId.isEmpty()) {
+        m_watcher.setUnsaved(field, false); // no student row to keep it in, now or later
+        return;
+    }
     keepStudentField(m_watcher, *entry, clientId, FieldMap::value(*entry));
 }
 
@@ -159,13 +169,19 @@ void BillingDetails::CommentsField_LostFocus()
 
 void BillingDetails::CloseButton1_Action()
 {
+    // What was typed is kept before anything closes; when it cannot be,
+    // the page has said so and stays with its typing.
+    if (!m_watcher.saveUnsaved())
+        return;
     // The invoice list and the ledger page close here too, but only where
-    // they are open; none is opened just to be closed.
-    if (InvoiceWindow *list = InvoiceWindow::ifOpen())
-        list->close();
-    if (AttendanceWindow *ledger = AttendanceWindow::ifOpen())
-        ledger->close();
-    close();
+    // they are open; none is opened just to be closed. One that cannot go
+    // has said why and stays, and so does this page.
+    if (InvoiceWindow *list = InvoiceWindow::ifOpen(); list && !list->close())
+        return;
+    if (AttendanceWindow *ledger = AttendanceWindow::ifOpen(); ledger && !ledger->close())
+        return;
+    if (!close())
+        return;
     shownStudent().present();
 }
 

@@ -23,6 +23,9 @@ public:
 
     void Event_Open() override;
     void Event_Close() override;
+    // However the page goes, every billing edit not yet kept is written
+    // first; one that cannot be keeps the page with its typing.
+    bool mayLeave() override;
 
     // Runs the leave-save of the billing field being edited, so what was
     // typed is stored before the page acts or closes.

@@ -186,6 +186,7 @@ void ClientWindow::loadStudent(const QString &clientId)
     auto student = StudentStore::read(clientId);
     if (!student || student->eof())
         return; // the fields keep what they show
+    m_shownStored = true;
     // Showing a student is not an edit: it leaves TextChanged as it is, and
     // what the fields held before is given up for the student now shown.
     const FieldWatcher::Loading loading(m_watcher);
@@ -275,8 +276,10 @@ bool ClientWindow::SaveClientDatabase()
         return false;
     }
     // A stored student's fields write themselves: nothing to do, and the
-    // list keeps its place, so stepping moves on from the student shown.
-    if (!stored->eof() && !stored->field(ClientTable::ClientID).isEmpty())
+    // list keeps its place, so stepping moves on from the student shown. A
+    // student read from its row is stored however its number reads (another
+    // tool may have left it empty): it is never inserted a second time.
+    if (!stored->eof() && (m_shownStored || !stored->field(ClientTable::ClientID).isEmpty()))
         return true;
     if (m_ui->LastNameField->text().isEmpty()) {
         Dialogs::current().message(QStringLiteral("Every Record must have a valid Lastname"));
@@ -300,6 +303,7 @@ bool ClientWindow::SaveClientDatabase()
     // Next and Prev act from the student shown.
     fillList();
     selectQuietly(id);
+    m_shownStored = true;
     return true;
 }
 
@@ -459,6 +463,7 @@ void ClientWindow::NewClientButton_Action()
     // The new number goes in first, so whatever leaves a field from here on
     // writes to a number that has no row, never into the student shown before.
     m_ui->IDField->setText(number);
+    m_shownStored = false;
     {
         const FieldWatcher::Loading loading(m_watcher);
         m_fields.clearExcept(m_ui->IDField);
@@ -487,7 +492,9 @@ void ClientWindow::removeStudent(const QString &clientId)
         Dialogs::current().message(QStringLiteral("The student could not be deleted, so nothing was removed."));
         return;
     }
-    // The page is built again from the table and shows the last student.
+    // The page is built again from the table and shows the last student;
+    // the student it showed is gone, so its close stores nothing.
+    hub->m_storedForClose = true;
     hub->close();
     hub = instance();
     hub->show();
@@ -513,14 +520,16 @@ void ClientWindow::CloseButton1_Action()
     if (!SaveClientDatabase())
         return;
     // The invoice list and the ledger page close with the hub, but only
-    // where they are open; none is opened just to be closed.
-    if (InvoiceWindow *list = InvoiceWindow::ifOpen())
-        list->close();
-    if (AttendanceWindow *ledger = AttendanceWindow::ifOpen())
-        ledger->close();
+    // where they are open; none is opened just to be closed. One that
+    // cannot go has said why and stays, and so does the hub.
+    if (InvoiceWindow *list = InvoiceWindow::ifOpen(); list && !list->close())
+        return;
+    if (AttendanceWindow *ledger = AttendanceWindow::ifOpen(); ledger && !ledger->close())
+        return;
     QPointer<Dialog1> front = Dialog1::ifOpen();
     if (front)
         front->showAgain();
+    m_storedForClose = true;
     close();
     if (front)
         front->showInFront();
@@ -583,8 +592,10 @@ void ClientWindow::Attenbut_Action()
         return;
     // An open ledger of another student closes (keeping its figures); the
     // ledger shown is always the shown student's.
-    if (AttendanceWindow *open = AttendanceWindow::ifOpen(); open && open->clientId() != clientId())
-        open->close();
+    // One that cannot go has said why and stays, and the hub stays with it.
+    if (AttendanceWindow *open = AttendanceWindow::ifOpen(); open && open->clientId() != clientId()
+                                                             && !open->close())
+        return;
     AttendanceWindow::instance()->showInFront();
     hide();
 }
@@ -653,6 +664,16 @@ void ClientWindow::AtaGlancebttn_Action()
 }
 
 // ---- Window events ----
+
+bool ClientWindow::mayLeave()
+{
+    // Without a connection nothing can be stored anywhere: holding the page
+    // would only trap the user.
+    if (m_storedForClose || !Vlrdatabase5)
+        return true;
+    // The store runs every edit not yet kept, the field being edited among them.
+    return SaveClientDatabase();
+}
 
 void ClientWindow::Event_Close()
 {

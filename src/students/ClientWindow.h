@@ -30,6 +30,10 @@ public:
     void Event_Open() override;
     void Event_Close() override;
     bool Event_MouseDown(int x, int y) override;
+    // However the page goes (its Close, the window system, the quit), the
+    // shown student is stored first, as Close stores it; a store that fails
+    // keeps the page.
+    bool mayLeave() override;
 
     // Stores the page: first every field edit not yet kept, then the shown
     // student when no row carries its number yet (refusing a student without
@@ -141,6 +145,12 @@ private:
     std::unique_ptr<Ui::ClientWindowForm> m_ui;
     FieldMap m_fields;
     StudentListModel *m_students = nullptr; // owned by the hidden list
+    // The shown student was read from its row or stored: from then on it is
+    // a stored student, however its number reads. False for a new student.
+    bool m_shownStored = false;
+    // The page's own step has stored what it shows (or given it up, when the
+    // student was deleted), so its close stores nothing again.
+    bool m_storedForClose = false;
     // Last, so it is gone before the fields are taken down.
     FieldWatcher m_watcher{TextChanged};
 };

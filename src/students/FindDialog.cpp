@@ -3,6 +3,7 @@
 #include "common/Application.h"
 #include "platform/Dialogs.h"
 #include "students/ShownStudent.h"
+#include "students/StudentStore.h"
 #include "ui_FindDialog.h"
 
 namespace velmora {
@@ -54,10 +55,7 @@ void FindDialog::FindButton_Action()
     const QString typed = m_ui->FindField->text();
     if (typed.isEmpty() || !Vlrdatabase5)
         return;
-    // The typed start is matched literally and in full (a '%', '_', '\' or
-    // NUL stands for itself), every letter in any case.
-    auto found = Vlrdatabase5->select(QStringLiteral("Select ClientID From ClientDB WHERE velmora_startswith(LastName, ?)"),
-                                      {typed});
+    auto found = StudentStore::findLastNameStart(typed);
     if (!found) {
         Dialogs::current().message(QStringLiteral("The students could not be searched."));
         return;

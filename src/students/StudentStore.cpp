@@ -13,6 +13,7 @@ namespace {
 const QString kOne = QStringLiteral("Select * From ClientDB WHERE ClientID = ?");
 const QString kOneForEdit = editableSelect(QStringLiteral("* From ClientDB WHERE ClientID = ?"));
 const QString kLedgerOf = QStringLiteral("DELETE FROM AttendanceDB WHERE ClientID = ?");
+const QString kFind = QStringLiteral("Select ClientID From ClientDB WHERE velmora_startswith(LastName, ?)");
 
 } // namespace
 
@@ -29,6 +30,13 @@ std::optional<RecordSet> read(const QString &clientId)
     if (!Vlrdatabase5)
         return std::nullopt;
     return Vlrdatabase5->select(kOne, {clientId});
+}
+
+std::optional<RecordSet> findLastNameStart(const QString &typed)
+{
+    if (!Vlrdatabase5)
+        return std::nullopt;
+    return Vlrdatabase5->select(kFind, {typed});
 }
 
 bool insert(const Record &student)

@@ -21,6 +21,11 @@ std::optional<RecordSet> readList();
 // when no row carries the number; nothing when the table cannot be read.
 std::optional<RecordSet> read(const QString &clientId);
 
+// The numbers (field 0) of the students whose last name begins with the
+// typed text, matched literally (a '%', '_', '\' or NUL stands for itself)
+// in any letter case; nothing when the table cannot be read.
+std::optional<RecordSet> findLastNameStart(const QString &typed);
+
 // Adds a new student's row; false (the database's reason in
 // Vlrdatabase5->errorMessage()) when it was refused.
 bool insert(const Record &student);

@@ -107,6 +107,17 @@ TEST_F(FrontPageTest, WithoutAHeadingRowOrTableThePageOpensShowsNoWelcomeAndWrit
     }
 }
 
+TEST_F(FrontPageTest, ACountTheFileRefusesIsSaidAndThePageStillOpens)
+{
+    file().exec("UPDATE HeadingDB SET counter = '2';"
+                "CREATE TRIGGER refuse BEFORE UPDATE ON HeadingDB BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    Dialog1 *page = Dialog1::instance();
+    page->show();
+    EXPECT_EQ(dialogs.messages, QStringList{"The launch count could not be saved to the database."});
+    EXPECT_EQ(storedCounter(), "2");
+    EXPECT_TRUE(welcome(page)->isVisible());
+}
+
 TEST_F(FrontPageTest, TheCounterIsKeptOnATableWhoseRowsHaveAnIntegerKey)
 {
     Vlrdatabase5.reset();

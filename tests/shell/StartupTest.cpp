@@ -10,6 +10,8 @@
 #include "shell/App.h"
 #include "shell/DatabaseFile.h"
 #include "shell/Dialog1.h"
+#include "invoices/NewInvoiceWindow.h"
+#include "students/ClientWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QWindow>
 
 namespace velmora::test {
@@ -226,6 +229,33 @@ TEST_F(StartupTest, GoodFileShowsAgreementAndContinueLeavesOneFrontPage)
     EXPECT_TRUE(windowsTitled("Agreement").isEmpty());
     EXPECT_EQ(windowsTitled("Front Page").size(), 1);
     ASSERT_NE(Dialog1::ifOpen(), nullptr);
+}
+
+TEST_F(StartupTest, ANewDatabaseFileHoldsTheHeadingsPromptsAndTheInvoiceFormShowsThem)
+{
+    // The test's file is made from the schema as the install makes a new one.
+    const QStringList prompts = {"YOUR NAME SHOULD BE TYPED HERE", "Your Address goes here",
+                                 "Business numbers and details are entered here"};
+    EXPECT_EQ(file().rows("SELECT Name, Address, Phone, counter FROM HeadingDB"),
+              (std::vector<QStringList>{prompts + QStringList{""}}));
+
+    file().exec("INSERT INTO ClientDB (ClientID, LastName, FirstName) VALUES ('500', 'Adams', 'Ann')");
+    ASSERT_TRUE(startProgram());
+    pressContinue();
+    Dialog1 *front = Dialog1::ifOpen();
+    ASSERT_NE(front, nullptr);
+    QTest::mouseClick(control<QPushButton>(front, "PushButton5"), Qt::LeftButton);
+    settle();
+    ClientWindow *hub = ClientWindow::ifOpen();
+    ASSERT_NE(hub, nullptr);
+    QTest::mouseClick(control<QPushButton>(hub, "InvNewBtt"), Qt::LeftButton);
+    settle();
+    NewInvoiceWindow *form = NewInvoiceWindow::ifOpen();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(control<QLineEdit>(form, "HeadingName")->text(), prompts[0]);
+    EXPECT_EQ(control<QTextEdit>(form, "HeadingAddress")->toPlainText(), prompts[1]);
+    EXPECT_EQ(control<QTextEdit>(form, "HeadingPhone")->toPlainText(), prompts[2]);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(StartupTest, TheWindowSystemCannotCloseTheConditionsOfUse)

@@ -325,6 +325,20 @@ TEST_F(BillingTest, AWriteTheDatabaseRefusesIsReported)
     EXPECT_EQ(stored("BillCity", "500"), "Melbourne");
     // The page keeps what was typed.
     EXPECT_EQ(text(billingField("CityField")), "Geelong");
+
+    // "Save and Close" and the window system's close say so once more each
+    // and keep the page with its typing; once the write can land, it lands.
+    press(control<QPushButton>(BillingDetails::ifOpen(), "CloseButton1"));
+    closeFromTheWindowSystem(BillingDetails::ifOpen());
+    settle();
+    ASSERT_NE(BillingDetails::ifOpen(), nullptr);
+    EXPECT_EQ(dialogs.messages, QStringList(3, "The change could not be saved to the database."));
+    EXPECT_EQ(text(billingField("CityField")), "Geelong");
+    file().exec("DROP TRIGGER refuse;");
+    press(control<QPushButton>(BillingDetails::ifOpen(), "CloseButton1"));
+    EXPECT_EQ(BillingDetails::ifOpen(), nullptr);
+    EXPECT_EQ(stored("BillCity", "500"), "Geelong");
+    EXPECT_EQ(dialogs.messages.size(), 3);
 }
 
 TEST_F(BillingTest, HubButtonRefusesWithoutALastName)

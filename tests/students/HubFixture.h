@@ -11,6 +11,7 @@
 #include "students/FindDialog.h"
 #include "students/SelectionErrorDialog.h"
 
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
@@ -124,6 +125,16 @@ protected:
         settle();
     }
 };
+
+// The window system's close (its close box, Alt+F4) reaches the window as a
+// close event on its platform window.
+inline void closeFromTheWindowSystem(QWidget *window)
+{
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->windowHandle(), nullptr);
+    QCloseEvent request;
+    QCoreApplication::sendEvent(window->windowHandle(), &request);
+}
 
 inline const QString kNoLastName = QStringLiteral("Every Record must have a valid Lastname");
 inline const QString kNoStudentHeading =

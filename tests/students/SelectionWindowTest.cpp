@@ -121,6 +121,7 @@ TEST_F(SelectionTest, PickAfterASortShowsTheStudentOfThePickedRow)
     const bool byDoubleClick[] = {false, true};
     for (const bool doubleClick : byDoubleClick) {
         closeAllWindows();
+        file().exec("DELETE FROM ClientDB;");
         addThreeStudents();
         openHub();
         openGrid();
@@ -143,7 +144,6 @@ TEST_F(SelectionTest, PickAfterASortShowsTheStudentOfThePickedRow)
         EXPECT_EQ(onHub<QLineEdit>("LastNameField")->text(), "Zolman");
         EXPECT_EQ(hub->listIndex(), 2); // Zolman's row in last-name order
         EXPECT_TRUE(dialogs.messages.isEmpty());
-        file().exec("DELETE FROM ClientDB;");
     }
 }
 

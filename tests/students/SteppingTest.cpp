@@ -139,9 +139,9 @@ TEST_F(SteppingTest, ASwitchOfWindowsIsNoLeavingAndTheEditIsSavedWhenTheProgramQ
     typeOver(onHub<QLineEdit>("CityField"), "Zurich");
     activate(front);
     press(control<QPushButton>(front, "PushButton6")); // "Save and Exit"
-    ASSERT_EQ(dialogs.quits, 1);
-    QApplication::closeAllWindows(); // what the program's quit does
-    settle();
+    EXPECT_EQ(dialogs.quits, 1);
+    EXPECT_EQ(ClientWindow::ifOpen(), nullptr);
+    EXPECT_EQ(Dialog1::ifOpen(), nullptr);
     EXPECT_EQ(stored("City", "500"), "Zurich");
     EXPECT_EQ(stored("DOB", "500"), "");
     EXPECT_TRUE(dialogs.messages.isEmpty());
