@@ -172,8 +172,9 @@ TEST_F(PageStoreTest, QuittingSavesThePageAsClosingDoes)
 {
     openDiary();
     typeInto("EightPMField", "Evening class");
-    QApplication::closeAllWindows(); // what quitting does before the event loop ends
+    App()._Filequit_Action(); // File > Quit
     settle();
+    EXPECT_EQ(dialogs.quits, 1);
     EXPECT_EQ(DiaryWindow::ifOpen(), nullptr);
     EXPECT_EQ(file().value("SELECT EightPM FROM DiaryDB WHERE Date = '1-Jan-2010'"), "Evening class");
 }

@@ -194,6 +194,11 @@ TEST_F(StartupTest, AFileThatCannotBeWrittenIsToldOnceAndKeepsNoCount)
 
 TEST_F(StartupTest, AFileOrFolderTheSystemWillNotLetBeWrittenIsToldAsReadOnly)
 {
+    // Skipped as a whole where either cannot be made immutable, so a run
+    // never counts half of it as passed.
+    for (const QString &path : {databasePath(), folder()})
+        if (!Immutable::possible(path))
+            GTEST_SKIP() << "this file system or process cannot make files and folders immutable";
     for (const QString &path : {databasePath(), folder()}) {
         SCOPED_TRACE(path.toStdString());
         closeAllWindows();
@@ -202,8 +207,7 @@ TEST_F(StartupTest, AFileOrFolderTheSystemWillNotLetBeWrittenIsToldAsReadOnly)
         dialogs.messages.clear();
         const QByteArray before = fileBytes(databasePath());
         Immutable locked(path);
-        if (!locked.active())
-            GTEST_SKIP() << "this file system or process cannot make files immutable";
+        ASSERT_TRUE(locked.active());
         ASSERT_TRUE(startProgram());
         EXPECT_EQ(dialogs.messages, QStringList{kReadOnly});
         pressContinue();
