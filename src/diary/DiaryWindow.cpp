@@ -75,6 +75,7 @@ DiaryWindow::DiaryWindow() : m_ui(std::make_unique<Ui::DiaryWindowForm>())
            .kind = WindowKind::Document,
            .placeBelow = 2});
     setFillColour(m_ui->HelpRectangle, kHelpAreaRed);
+    lendHelpArea(CallerScheduler, m_ui->HelpRectangle);
     for (QWidget *hidden : {static_cast<QWidget *>(m_ui->EnterDateField), static_cast<QWidget *>(m_ui->EditField1),
                             static_cast<QWidget *>(m_ui->Fieldshortdate)})
         hidden->hide();

@@ -5,12 +5,13 @@
 #include "common/Application.h"
 #include "ui_HelpWindow.h"
 
-#include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QTextCharFormat>
 #include <QTextCursor>
 
-#include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace velmora {
 
@@ -44,36 +45,39 @@ const TextStyle &styleNamed(const QString &name)
     return kStyles[std::size(kStyles) - 1]; // an unknown name is shown plain
 }
 
-// The window title of the page that asks for help with each code.
-struct CallerPage {
+// The help areas the pages lent, each under the code its page asks with.
+struct LentArea {
     int code;
-    const char *title;
+    QPointer<QWidget> area;
 };
 
-constexpr CallerPage kCallerPages[] = {
-    {CallerFrontPage, "Front Page"},
-    {CallerStudentDetails, "Student Details"},
-    {CallerInvoiceList, "Invoice List"},
-    {CallerAttendance, "Payment and Attendance"},
-    {CallerScheduler, "Scheduler"},
-};
+std::vector<LentArea> &lentAreas()
+{
+    static std::vector<LentArea> areas;
+    return areas;
+}
 
 } // namespace
 
+void lendHelpArea(int code, QWidget *helpArea)
+{
+    std::vector<LentArea> &areas = lentAreas();
+    std::erase_if(areas, [](const LentArea &lent) { return lent.area.isNull(); });
+    if (helpArea)
+        areas.push_back({code, helpArea});
+}
+
 QColor callerHelpAreaColour(int code)
 {
-    const auto page = std::find_if(std::begin(kCallerPages), std::end(kCallerPages),
-                                   [code](const CallerPage &p) { return p.code == code; });
-    if (page == std::end(kCallerPages))
-        return QColor();
     // Only a page already on screen is read: the one that asked is showing,
     // and a closed page (hidden while its deletion is pending) must not lend
-    // its colour. Nothing here creates or raises a page.
-    const QString title = QString::fromUtf8(page->title);
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible() || window->windowTitle() != title)
+    // its colour. The newest page of a kind is asked first. Nothing here
+    // creates or raises a page.
+    const std::vector<LentArea> &areas = lentAreas();
+    for (auto lent = areas.rbegin(); lent != areas.rend(); ++lent) {
+        if (lent->code != code || lent->area.isNull() || !lent->area->window()->isVisible())
             continue;
-        const QColor fill = fillColour(window->findChild<QWidget *>(QStringLiteral("HelpRectangle")));
+        const QColor fill = fillColour(lent->area);
         if (fill.isValid())
             return fill;
     }

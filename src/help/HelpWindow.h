@@ -67,8 +67,13 @@ private:
     std::vector<std::pair<QPushButton *, QPoint>> m_buttonsFromCorner;
 };
 
-// The fill colour of the help area of the open page that uses this code;
-// invalid when the code has no page or that page is not open. Never opens a page.
+// A page with a help area lends it to the help window once, when the page is
+// created: while that page is on screen, help asked with this code takes its
+// heading colour from the area's fill. The area is forgotten with its page.
+void lendHelpArea(int code, QWidget *helpArea);
+
+// The fill colour of the help area lent for this code by a page on screen;
+// invalid when no such page is showing. Never opens a page.
 QColor callerHelpAreaColour(int code);
 
 // Shows the help for the page that set App().CallerWIndow.

@@ -74,6 +74,7 @@ InvoiceWindow::InvoiceWindow() : m_ui(std::make_unique<Ui::InvoiceWindowForm>())
            .placeBelow = 20});
     content()->setMaximumSize(32000, 32000);
     setFillColour(m_ui->HelpRectangle, kListTeal);
+    lendHelpArea(CallerInvoiceList, m_ui->HelpRectangle);
     m_ui->StaticText20->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_rows = new InvoiceListModel(m_ui->List);

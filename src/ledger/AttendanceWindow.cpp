@@ -42,6 +42,7 @@ AttendanceWindow::AttendanceWindow() : m_ui(std::make_unique<Ui::AttendanceWindo
            .resizable = true});
     content()->setMaximumSize(32000, 32000);
     setFillColour(m_ui->HelpRectangle, kLedgerTeal);
+    lendHelpArea(CallerAttendance, m_ui->HelpRectangle);
     // A click on the "Help !" text is a click in the help area.
     m_ui->StaticText20->setAttribute(Qt::WA_TransparentForMouseEvents);
 

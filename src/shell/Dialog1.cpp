@@ -32,6 +32,7 @@ Dialog1::Dialog1() : m_ui(std::make_unique<Ui::Dialog1Form>())
            .quitEnabled = true});
 
     setFillColour(m_ui->HelpRectangle, kHelpAreaPurple);
+    lendHelpArea(CallerFrontPage, m_ui->HelpRectangle);
     setBackdrop(m_ui->Canvas1, logosmall2());
     setBackdrop(m_ui->Canvas2, musicscrollSmall1());
 

@@ -73,6 +73,7 @@ ClientWindow::ClientWindow() : m_ui(std::make_unique<Ui::ClientWindowForm>())
            .kind = WindowKind::Document,
            .style = fieldStyle()});
     setFillColour(m_ui->HelpRectangle, kHelpAreaPurple);
+    lendHelpArea(CallerStudentDetails, m_ui->HelpRectangle);
 
     // The date label shows the day the page was opened on.
     m_ui->StaticText21->setText(QLocale().toString(Clock::current().today(), QLocale::LongFormat));

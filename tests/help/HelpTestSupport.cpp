@@ -61,16 +61,16 @@ HelpWindow *HelpTest::openHelp(int code)
     return help;
 }
 
-QWidget *HelpTest::openStandInPage(const QString &title, const QColor &fill)
+QWidget *HelpTest::openStandInPage(int code, const QColor &fill)
 {
     auto *page = new QWidget;
     page->setAttribute(Qt::WA_DeleteOnClose);
-    page->setWindowTitle(title);
     page->resize(300, 200);
     auto *area = new QFrame(page);
     area->setObjectName(QStringLiteral("HelpRectangle"));
     area->setGeometry(240, 0, 50, 40);
     setFillColour(area, fill);
+    lendHelpArea(code, area);
     page->show();
     return page;
 }

@@ -42,8 +42,9 @@ class HelpTest : public ProgramTest {
 protected:
     // Sets the caller's code and asks for help the way a page does.
     HelpWindow *openHelp(int code);
-    // A top-level page with that title and a help area of that fill colour, shown.
-    static QWidget *openStandInPage(const QString &title, const QColor &fill);
+    // A top-level page with a help area of that fill colour, lent to the help
+    // window under that code as a page does, and shown.
+    static QWidget *openStandInPage(int code, const QColor &fill);
     static void press(QAbstractButton *button);
 
     // The help window's controls, by their names.

@@ -2,9 +2,13 @@
 // that asked, the buttons' turns per page, the styles of Out, and closing.
 #include "HelpTestSupport.h"
 
+#include "diary/DiaryWindow.h"
+#include "invoices/InvoiceWindow.h"
+#include "ledger/AttendanceWindow.h"
 #include "platform/Controls.h"
 #include "shell/App.h"
 #include "shell/Dialog1.h"
+#include "students/ClientWindow.h"
 
 #include <QApplication>
 #include <QImage>
@@ -15,6 +19,8 @@
 #include <QTextEdit>
 
 #include <climits>
+#include <functional>
+#include <memory>
 
 namespace velmora::test {
 namespace {
@@ -131,10 +137,10 @@ protected:
         openDatabase();
         Dialog1 *front = Dialog1::instance();
         front->showInFront();
-        openStandInPage("Student Details", kStudentDetailsFill);
-        openStandInPage("Invoice List", kInvoiceListFill);
-        openStandInPage("Payment and Attendance", kLedgerFill);
-        openStandInPage("Scheduler", kSchedulerFill);
+        openStandInPage(CallerStudentDetails, kStudentDetailsFill);
+        openStandInPage(CallerInvoiceList, kInvoiceListFill);
+        openStandInPage(CallerAttendance, kLedgerFill);
+        openStandInPage(CallerScheduler, kSchedulerFill);
         settle();
     }
 };
@@ -177,6 +183,62 @@ INSTANTIATE_TEST_SUITE_P(Codes, HelpColourByCodeTest,
                                            ColourCase{CallerNewInvoice, kDesign}, ColourCase{0, kDesign},
                                            ColourCase{99, kDesign}, ColourCase{-1, kDesign}));
 
+// The program's own pages, each open by itself: its help area's colour is lent
+// under the code the page asks with and under no other, and not once it closed.
+struct PageCase {
+    const char *page;
+    int code;
+    std::function<Window *()> open;
+    QColor fill;
+};
+
+void PrintTo(const PageCase &c, std::ostream *os)
+{
+    *os << c.page;
+}
+
+class HelpColourOfEachPageTest : public HelpColourTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(HelpColourOfEachPageTest, PageLendsItsHelpAreaUnderItsOwnCodeOnly)
+{
+    const PageCase &c = GetParam();
+    openDatabase();
+    Window *page = c.open();
+    ASSERT_NE(page, nullptr);
+    page->showInFront();
+    settle();
+    for (const int code : {int(CallerFrontPage), int(CallerStudentDetails), int(CallerInvoiceList),
+                           int(CallerAttendance), int(CallerPaymentTotals), int(CallerScheduler),
+                           int(CallerNewInvoice)}) {
+        HelpWindow *help = openHelp(code);
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->headingColour(), code == c.code ? c.fill : kDesign) << "code " << code;
+        help->close();
+        settle();
+    }
+
+    ASSERT_TRUE(page->close());
+    settle();
+    HelpWindow *help = openHelp(c.code);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->headingColour(), kDesign);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, HelpColourOfEachPageTest,
+    ::testing::Values(PageCase{"FrontPage", CallerFrontPage, [] { return static_cast<Window *>(Dialog1::instance()); },
+                               QColor(0x4E, 0x09, 0x5F)},
+                      PageCase{"StudentDetails", CallerStudentDetails,
+                               [] { return static_cast<Window *>(ClientWindow::instance()); }, QColor(0x4E, 0x09, 0x5F)},
+                      PageCase{"InvoiceList", CallerInvoiceList,
+                               [] { return static_cast<Window *>(InvoiceWindow::instance()); }, QColor(0x0F, 0xBF, 0xB7)},
+                      PageCase{"Ledger", CallerAttendance,
+                               [] { return static_cast<Window *>(AttendanceWindow::instance()); },
+                               QColor(0x40, 0x80, 0x80)},
+                      PageCase{"Scheduler", CallerScheduler,
+                               [] { return static_cast<Window *>(DiaryWindow::instance()); }, QColor(0xCF, 0x05, 0x02)}),
+    [](const ::testing::TestParamInfo<PageCase> &info) { return std::string(info.param.page); });
+
 TEST_F(HelpColourTest, PressOnTheFrontPagesHelpAreaOpensHelpInItsColour)
 {
     openDatabase();
@@ -196,7 +258,7 @@ TEST_F(HelpColourTest, PressOnTheFrontPagesHelpAreaOpensHelpInItsColour)
 
 TEST_F(HelpColourTest, HeadingIsDrawnInItsColour)
 {
-    openStandInPage("Scheduler", kSchedulerFill);
+    openStandInPage(CallerScheduler, kSchedulerFill);
     HelpWindow *help = openHelp(CallerScheduler);
     ASSERT_NE(help, nullptr);
     const QImage drawn = helpHeading(help)->grab().toImage();
@@ -228,18 +290,27 @@ TEST_F(HelpColourTest, NoOpenPageGivesTheDesignColourAndCreatesNoPage)
     }
 }
 
-TEST_F(HelpColourTest, ClosedPageOrAnotherTitleLendsNoColour)
+TEST_F(HelpColourTest, OnlyAShownPageThatLentItsAreaForTheCodeLendsItsColour)
 {
     // Closed, its deletion still pending.
-    QWidget *closed = openStandInPage("Student Details", kStudentDetailsFill);
+    QWidget *closed = openStandInPage(CallerStudentDetails, kStudentDetailsFill);
     closed->close();
-    // A title that only resembles the page's.
-    openStandInPage("Student Details ", kLedgerFill);
-    // The right title without a help area.
-    auto *plain = new QWidget;
-    plain->setAttribute(Qt::WA_DeleteOnClose);
-    plain->setWindowTitle("Student Details");
-    plain->show();
+    // Hidden without closing.
+    const std::unique_ptr<QWidget> hidden(openStandInPage(CallerStudentDetails, kSchedulerFill));
+    hidden->hide();
+    // Gone altogether.
+    delete openStandInPage(CallerStudentDetails, kFrontPageFill);
+    // Shown, but lent under another code.
+    openStandInPage(CallerAttendance, kLedgerFill);
+    // The page's title and a help area by the page's name, never lent: windows
+    // are not found by their titles or their controls' names.
+    auto *unlent = new QWidget;
+    unlent->setAttribute(Qt::WA_DeleteOnClose);
+    unlent->setWindowTitle("Student Details");
+    auto *area = new QFrame(unlent);
+    area->setObjectName(QStringLiteral("HelpRectangle"));
+    setFillColour(area, kInvoiceListFill);
+    unlent->show();
 
     HelpWindow *help = openHelp(CallerStudentDetails);
     ASSERT_NE(help, nullptr);
@@ -398,7 +469,7 @@ class HelpCloseTest : public HelpTest {};
 
 TEST_F(HelpCloseTest, CloseLeavesTheAskingPageAndTheNextRequestStartsAfresh)
 {
-    QWidget *page = openStandInPage("Student Details", kStudentDetailsFill);
+    QWidget *page = openStandInPage(CallerStudentDetails, kStudentDetailsFill);
     HelpWindow *help = openHelp(CallerStudentDetails);
     ASSERT_NE(help, nullptr);
     press(helpButton(help, "ProjectButton"));
