@@ -43,11 +43,17 @@ public:
 
     void PopupMonth_Change();
     void PopupYear_Change();
+    // the 37 day buttons, each captioned with its day's number
     void BevelButton1_Action(int index);
+    // ">"
     void PushButton1_Action(); // next month
+    // "<"
     void PushButton2_Action(); // previous month
+    // "-"
     void PushButton3_Action(); // the present month
+    // "Close"
     void BevelButton21_Action(); // close without a pick
+    // "Help"
     void BevelButton211_Action(); // help
 
 private:

@@ -69,10 +69,13 @@ public:
     void WeekNextButton_Action();
     void MonthPrevButton_Action();
     void MonthNextButton_Action();
+    // "Today's Date"
     void PushButton1_Action(); // today
     void Clabutton_Action();   // the calendar
     void PrintPageButton_Action();
+    // "Schedule the above student to the selected Date and Time"
     void PushButton2_Action(); // book the last viewed student
+    // "Save and close"
     void PushButton3_Action(); // save and close
     void gotolastnameBtt_Action();
 

@@ -20,6 +20,7 @@ public:
     void Event_Open() override;
     // Hit tests of the two links; a click on either opens its address.
     bool Event_MouseDown(int x, int y) override;
+    // "Close"
     void PushButton2_Action();
 
 

@@ -62,7 +62,9 @@ public:
     void CancelButton_Action();
     void Invlistbttn_Action();
     void Helpbttn_Action();
+    // "Today's Date", beside the due date
     void PushButton2_Action();
+    // "Today's Date", beside the date paid
     void PushButton4_Action();
     void PrintGrphbttn_Action();
     void PFDbttn_Action();

@@ -43,6 +43,7 @@ public:
     void setListIndex(int row);
     int listCount() const;
 
+    // "Recalculate Balance"
     // Works the figures out from the student's stored rows and the typed
     // price, shows them, writes the balance into the selected row and keeps
     // the three figures in the student's row. Amounts too large to add up
@@ -61,6 +62,7 @@ public:
     void NewEntryButton11_Action();
     void ViewRecord11_Action();
     void DetailsListBox_DoubleClick();
+    // "Invoice Window"
     void PushButton5_Action();
 
 private:

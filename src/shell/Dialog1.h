@@ -20,8 +20,11 @@ public:
     void Event_Open() override;
     bool Event_MouseDown(int x, int y) override;
 
+    // "Student Details and Functions"
     void PushButton5_Action();
+    // "Backup Data"
     void PushButton4_Action();
+    // "Save and Exit"
     void PushButton6_Action();
 
     // Brings the page back to the front with the focus, as the pages that close do.

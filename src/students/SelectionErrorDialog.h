@@ -25,6 +25,7 @@ public:
 
     void Event_Open() override;
     void Event_Close() override;
+    // "OK"
     void PushButton1_Action();
 
 private:

@@ -31,6 +31,7 @@ public:
     void NextButton_Action();
     void CloseButton4_Action();
     void SelectionTable_DoubleClick();
+    // "Display This Selected Record"
     void PushButton1_Action();
     void TopButton1_Action();
     void BottomButton1_Action();
