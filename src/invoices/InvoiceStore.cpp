@@ -81,34 +81,32 @@ QString listSelect(const QString &where)
            + " AS INTEGER), " + I::RefID;
 }
 
-std::optional<std::vector<ListRow>> listRows(const QString &sql, const QStringList &values)
+bool listRows(const QString &sql, const QStringList &values, const TakeRow &take)
 {
     if (!Vlrdatabase5)
-        return std::nullopt;
+        return false;
     auto rows = Vlrdatabase5->select(sql, values);
     if (!rows)
-        return std::nullopt;
-    std::vector<ListRow> read;
-    read.reserve(size_t(rows->recordCount()));
+        return false;
     for (; !rows->eof(); rows->moveNext())
-        read.push_back(ListRow{rows->field(0), rows->field(1), rows->field(2), rows->field(3), rows->field(4),
-                               rows->field(5), rows->field(6), rows->field(7)});
-    return read;
+        take(ListRow{rows->field(0), rows->field(1), rows->field(2), rows->field(3), rows->field(4), rows->field(5),
+                     rows->field(6), rows->field(7)});
+    return true;
 }
 
 } // namespace
 
-std::optional<std::vector<ListRow>> allInvoices()
+bool allInvoices(const TakeRow &take)
 {
-    return listRows(listSelect(QString()), {});
+    return listRows(listSelect(QString()), {}, take);
 }
 
-std::optional<std::vector<ListRow>> invoicesOf(const QString &clientId)
+bool invoicesOf(const QString &clientId, const TakeRow &take)
 {
     // A missing number lists with the empty one; any other is found through
     // the index on the student's number.
     const QString where = clientId.isEmpty() ? " WHERE IFNULL(" + I::ClientID + ", '') = ?" : " WHERE " + I::ClientID + " = ?";
-    return listRows(listSelect(where), {clientId});
+    return listRows(listSelect(where), {clientId}, take);
 }
 
 QString listCopyComment()
