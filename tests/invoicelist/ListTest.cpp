@@ -144,6 +144,24 @@ TEST_F(InvoiceListTest, HeadingClicksSortNumbersAsNumbersAndDatesAsDates)
     EXPECT_EQ(column(4), (QStringList{"1000", "999", "200"}));
 }
 
+TEST_F(InvoiceListTest, HeadingClicksSortNumbersByTheirWholeValue)
+{
+    // Numbers too large for an amount of money still sort by their value,
+    // and the selection stays on its invoice.
+    addStudent("500", "Adams", "Ann");
+    addInvoice("20000000000000", "30000000000000", "$1.00");
+    addInvoice("7", "8", "$1.00");
+    addInvoice("200", "500", "$1.00");
+    openList();
+    selectRow(0); // invoice 7
+    list()->sortByColumn(4, Qt::DescendingOrder);
+    EXPECT_EQ(column(4), (QStringList{"20000000000000", "200", "7"}));
+    EXPECT_EQ(selectedRow(), 2);
+    list()->sortByColumn(1, Qt::AscendingOrder);
+    EXPECT_EQ(column(1), (QStringList{"8", "500", "30000000000000"}));
+    EXPECT_EQ(selectedRow(), 0);
+}
+
 TEST_F(InvoiceListTest, OverdueDaysCountCalendarDays)
 {
     addStudent("500", "Adams", "Ann");
