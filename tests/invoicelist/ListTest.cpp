@@ -162,6 +162,29 @@ TEST_F(InvoiceListTest, HeadingClicksSortNumbersByTheirWholeValue)
     EXPECT_EQ(selectedRow(), 0);
 }
 
+TEST_F(InvoiceListTest, AListThatCannotBeReadSaysSoAndShowsNoHalfRead)
+{
+    addStudent("500", "Adams", "Ann");
+    addInvoice("200", "500", "$1.00");
+    addInvoice("201", "501", "$2.00", "1-Jan-2010", "", "", "Brown");
+    openList();
+    selectRow(0);
+    dialogs.messages.clear();
+    {
+        // Another program holds the file.
+        FileLock held(databasePath());
+        pressOnList("SlctStudBttn"); // one student's invoices: the list stays as it was
+        EXPECT_EQ(dialogs.messages, QStringList{"The invoices could not be read from the database."});
+        EXPECT_EQ(column(4), (QStringList{"200", "201"}));
+        dialogs.messages.clear();
+        pressOnList("RestoreListbttn"); // every invoice: none shown rather than some
+        EXPECT_EQ(dialogs.messages, QStringList{"The invoices could not be read from the database."});
+        EXPECT_EQ(rowCount(list()), 0);
+    }
+    pressOnList("RestoreListbttn");
+    EXPECT_EQ(column(4), (QStringList{"200", "201"}));
+}
+
 TEST_F(InvoiceListTest, OverdueDaysCountCalendarDays)
 {
     addStudent("500", "Adams", "Ann");
