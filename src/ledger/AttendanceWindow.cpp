@@ -213,6 +213,8 @@ void AttendanceWindow::Event_Close()
         hub->present();
         hub->refresh();
     }
+    // The rows go with the page, not when the window is at last deleted.
+    m_rows->releaseRows();
 }
 
 // ---- Moving the selection ----

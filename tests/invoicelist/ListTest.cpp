@@ -5,6 +5,7 @@
 
 #include "students/BillingDetails.h"
 
+#include <QPointer>
 #include <QStyle>
 
 #include <ctime>
@@ -354,6 +355,21 @@ TEST_F(InvoiceListTest, TheCloseBoxOfTheListBringsBackTheHubItHid)
     settle();
     EXPECT_EQ(InvoiceWindow::ifOpen(), nullptr);
     EXPECT_TRUE(ClientWindow::ifOpen()->isVisible());
+}
+
+TEST_F(InvoiceListTest, TheListGivesUpItsRowsAsItCloses)
+{
+    addStudent("500", "Adams", "Ann");
+    addInvoice("200", "500", "$1.00");
+    InvoiceWindow *page = openList();
+    const QPointer<QAbstractItemModel> rows = list()->model();
+    ASSERT_EQ(rows->rowCount(), 1);
+    page->close();
+    // Before the closed window is deleted, its rows are already gone.
+    ASSERT_FALSE(rows.isNull());
+    EXPECT_EQ(rows->rowCount(), 0);
+    settle();
+    EXPECT_TRUE(rows.isNull());
 }
 
 TEST_F(InvoiceListTest, ALedgerThatCannotGoKeepsTheListOpenWithIt)
