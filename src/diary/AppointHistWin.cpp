@@ -1,5 +1,6 @@
 #include "diary/AppointHistWin.h"
 
+#include "common/ListModel.h"
 #include "diary/DiaryStore.h"
 #include "diary/DiaryWindow.h"
 #include "platform/Dialogs.h"
@@ -165,8 +166,7 @@ void AppointHistWin::appointListbox_HeaderPressed(int column)
 
 int AppointHistWin::listIndex() const
 {
-    const QModelIndexList rows = m_ui->appointListbox->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return selectedRow(m_ui->appointListbox);
 }
 
 // ---- Into the diary, and away ----

@@ -80,19 +80,12 @@ bool StudAppointWindow::eventFilter(QObject *watched, QEvent *event)
 
 int StudAppointWindow::listIndex() const
 {
-    const QModelIndexList rows = m_ui->SelectionTable->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return selectedRow(m_ui->SelectionTable);
 }
 
 void StudAppointWindow::setListIndex(int row)
 {
-    QTableView *list = m_ui->SelectionTable;
-    if (row >= 0 && row < m_students->rowCount()) {
-        list->selectRow(row);
-        list->scrollTo(m_students->index(row, 0));
-    } else {
-        list->selectionModel()->clear();
-    }
+    selectRow(m_ui->SelectionTable, row);
 }
 
 void StudAppointWindow::selectStudent(const QString &clientId)
@@ -102,12 +95,12 @@ void StudAppointWindow::selectStudent(const QString &clientId)
 
 void StudAppointWindow::TopButton_Action()
 {
-    setListIndex(0);
+    selectFirstRow(m_ui->SelectionTable);
 }
 
 void StudAppointWindow::BottomButton_Action()
 {
-    setListIndex(m_students->rowCount() - 1);
+    selectLastRow(m_ui->SelectionTable);
 }
 
 void StudAppointWindow::PrevButton_Action()
@@ -122,9 +115,7 @@ void StudAppointWindow::PrevButton_Action()
 
 void StudAppointWindow::NextButton_Action()
 {
-    const int row = listIndex();
-    if (row < m_students->rowCount() - 1)
-        setListIndex(row + 1); // with none selected, the first row
+    selectRowBelow(m_ui->SelectionTable);
 }
 
 void StudAppointWindow::CloseButton4_Action()

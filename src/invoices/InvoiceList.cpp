@@ -1,44 +1,26 @@
 #include "invoices/InvoiceList.h"
 
 #include "common/DateText.h"
-#include "common/Money.h"
 
 #include <QFont>
 #include <QHeaderView>
 #include <QTableView>
 
-#include <algorithm>
-#include <limits>
-
 namespace velmora {
 
 namespace {
 
-const char *const kHeadings[kInvoiceColumns] = {"Name",         "Student ID", "Amount",     "Date Due",
-                                                "Invoice #",    "Days Overdue", "Pay Status", "Date Paid"};
-// Shares of the list's width, in percent.
-constexpr int kWidths[kInvoiceColumns] = {20, 10, 12, 10, 10, 12, 16, 11};
-
-using SortKey = std::pair<qint64, QString>;
-SortKey sortKey(const QString &text, int column)
-{
-    switch (column) {
-    case kInvoiceDateDue:
-    case kInvoiceDatePaid:
-        if (const auto day = dateFromText(text))
-            return {day->toJulianDay(), QString()};
-        return {std::numeric_limits<qint64>::min(), text};
-    case kInvoiceClientId:
-    case kInvoiceAmount:
-    case kInvoiceRefId:
-        return {money::cents(text), QString()};
-    case kInvoiceOverdue:
-        // An empty cell stands before every number.
-        return text.isEmpty() ? SortKey{std::numeric_limits<qint64>::min(), QString()} : SortKey{text.toLongLong(), QString()};
-    default:
-        return {0, text.toCaseFolded()};
-    }
-}
+// Widths are shares of the list's width, in percent.
+constexpr ListColumn<ShownInvoice> kListColumns[kInvoiceColumns] = {
+    {"Name", 20, [](const ShownInvoice &s) { return s.row.name; }, SortAs::Text},
+    {"Student ID", 10, [](const ShownInvoice &s) { return s.row.clientId; }, SortAs::Number},
+    {"Amount", 12, [](const ShownInvoice &s) { return s.row.total; }, SortAs::Amount},
+    {"Date Due", 10, [](const ShownInvoice &s) { return s.row.dateDue; }, SortAs::Date},
+    {"Invoice #", 10, [](const ShownInvoice &s) { return s.row.refId; }, SortAs::Number},
+    {"Days Overdue", 12, [](const ShownInvoice &s) { return s.overdue; }, SortAs::Number},
+    {"Pay Status", 16, [](const ShownInvoice &s) { return s.row.paid; }, SortAs::Text},
+    {"Date Paid", 11, [](const ShownInvoice &s) { return s.row.paidDate; }, SortAs::Date},
+};
 
 } // namespace
 
@@ -54,18 +36,17 @@ std::optional<qint64> daysOverdue(const InvoiceStore::ListRow &row, const QDate 
 }
 
 InvoiceListModel::InvoiceListModel(QObject *parent)
-    : QAbstractTableModel(parent), m_refIdHeading(QString::fromLatin1(kHeadings[kInvoiceRefId]))
+    : ListOf(kListColumns, parent), m_refIdHeading(QString::fromLatin1(kListColumns[kInvoiceRefId].heading))
 {
 }
 
-void InvoiceListModel::setRows(std::vector<InvoiceStore::ListRow> rows)
+bool InvoiceListModel::fill(const Read &read)
 {
-    beginResetModel();
-    m_rows.clear();
-    m_rows.reserve(rows.size());
-    for (auto &row : rows)
-        m_rows.push_back(Shown{std::move(row), QString(), false});
-    endResetModel();
+    std::vector<ShownInvoice> rows;
+    if (!read([&rows](InvoiceStore::ListRow &&row) { rows.push_back(ShownInvoice{std::move(row), QString(), false}); }))
+        return false;
+    setRows(std::move(rows));
+    return true;
 }
 
 void InvoiceListModel::setRow(int index, const InvoiceStore::ListRow &row)
@@ -87,7 +68,7 @@ void InvoiceListModel::removeRowAt(int index)
 
 void InvoiceListModel::checkOverdue(const QDate &today)
 {
-    for (Shown &shown : m_rows) {
+    for (ShownInvoice &shown : m_rows) {
         const auto days = daysOverdue(shown.row, today);
         shown.overdue = days ? QString::number(*days) : QString();
         shown.bold = true;
@@ -102,62 +83,22 @@ void InvoiceListModel::setRefIdHeading(const QString &heading)
     emit headerDataChanged(Qt::Horizontal, kInvoiceRefId, kInvoiceRefId);
 }
 
-QString InvoiceListModel::text(int index, int column) const
-{
-    if (index < 0 || index >= rowCount())
-        return QString();
-    const Shown &shown = m_rows[size_t(index)];
-    const InvoiceStore::ListRow &r = shown.row;
-    switch (column) {
-    case kInvoiceName: return r.name;
-    case kInvoiceClientId: return r.clientId;
-    case kInvoiceAmount: return r.total;
-    case kInvoiceDateDue: return r.dateDue;
-    case kInvoiceRefId: return r.refId;
-    case kInvoiceOverdue: return shown.overdue;
-    case kInvoicePayStatus: return r.paid;
-    case kInvoiceDatePaid: return r.paidDate;
-    default: return QString();
-    }
-}
-
-int InvoiceListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-int InvoiceListModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : kInvoiceColumns;
-}
-
 QVariant InvoiceListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid())
-        return QVariant();
-    switch (role) {
-    case Qt::DisplayRole:
-    case Qt::EditRole:
-        return text(index.row(), index.column());
-    case Qt::TextAlignmentRole:
-        return int(Qt::AlignCenter);
-    case Qt::FontRole:
-        if (index.column() == kInvoiceOverdue && m_rows[size_t(index.row())].bold) {
+    if (role == Qt::FontRole) {
+        if (index.isValid() && index.column() == kInvoiceOverdue && at(index.row()).bold) {
             QFont bold;
             bold.setBold(true);
             return bold;
         }
         return QVariant();
-    default:
-        return QVariant();
     }
+    return ListOf::data(index, role);
 }
 
-QVariant InvoiceListModel::headerData(int section, Qt::Orientation orientation, int role) const
+QString InvoiceListModel::heading(int column) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= kInvoiceColumns || role != Qt::DisplayRole)
-        return QAbstractTableModel::headerData(section, orientation, role);
-    return section == kInvoiceRefId ? m_refIdHeading : QString::fromLatin1(kHeadings[section]);
+    return column == kInvoiceRefId ? m_refIdHeading : ListOf::heading(column);
 }
 
 Qt::ItemFlags InvoiceListModel::flags(const QModelIndex &index) const
@@ -178,35 +119,6 @@ bool InvoiceListModel::setData(const QModelIndex &index, const QVariant &value, 
     return true;
 }
 
-void InvoiceListModel::sort(int column, Qt::SortOrder order)
-{
-    if (column < 0 || column >= kInvoiceColumns)
-        return;
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const QModelIndexList before = persistentIndexList();
-    std::vector<std::pair<SortKey, size_t>> keyed;
-    keyed.reserve(m_rows.size());
-    for (size_t i = 0; i < m_rows.size(); ++i)
-        keyed.emplace_back(sortKey(text(int(i), column), column), i);
-    std::stable_sort(keyed.begin(), keyed.end(), [order](const auto &a, const auto &b) {
-        return order == Qt::AscendingOrder ? a.first < b.first : b.first < a.first;
-    });
-    std::vector<Shown> sorted;
-    sorted.reserve(m_rows.size());
-    std::vector<int> newPlace(m_rows.size());
-    for (size_t i = 0; i < keyed.size(); ++i) {
-        newPlace[keyed[i].second] = int(i);
-        sorted.push_back(std::move(m_rows[keyed[i].second]));
-    }
-    m_rows = std::move(sorted);
-    // The selection follows its invoice.
-    QModelIndexList after;
-    for (const QModelIndex &index : before)
-        after << this->index(newPlace[size_t(index.row())], index.column());
-    changePersistentIndexList(before, after);
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-}
-
 void showInvoiceList(QTableView *view, InvoiceListModel *model)
 {
     view->setModel(model);
@@ -223,7 +135,7 @@ void showInvoiceList(QTableView *view, InvoiceListModel *model)
     headings->setStretchLastSection(false);
     const int width = view->width();
     for (int column = 0; column < kInvoiceColumns; ++column)
-        view->setColumnWidth(column, width * kWidths[column] / 100);
+        view->setColumnWidth(column, width * model->width(column) / 100);
     headings->setSortIndicatorShown(true);
     headings->setSortIndicator(-1, Qt::AscendingOrder);
     view->setSortingEnabled(true);

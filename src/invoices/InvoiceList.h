@@ -4,9 +4,9 @@
 // cell takes typing; what was typed goes to the page, which stores it and
 // then shows what was stored.
 
+#include "common/ListModel.h"
 #include "invoices/InvoiceStore.h"
 
-#include <QAbstractTableModel>
 #include <QDate>
 
 #include <functional>
@@ -32,14 +32,25 @@ enum InvoiceColumn : int {
 // no day or lies after today, or the invoice is paid ("Paid" or a paid date).
 std::optional<qint64> daysOverdue(const InvoiceStore::ListRow &row, const QDate &today);
 
-class InvoiceListModel : public QAbstractTableModel {
+// An invoice as the list shows it: the row read, and its days overdue.
+struct ShownInvoice {
+    InvoiceStore::ListRow row;
+    QString overdue;
+    bool bold = false;
+};
+
+class InvoiceListModel : public ListOf<ShownInvoice> {
     Q_OBJECT
 public:
     using PaidDateTyped = std::function<void(int row, const QString &text)>;
+    // Hands each row of a read to the list; false when the read failed.
+    using Read = std::function<bool(const InvoiceStore::TakeRow &)>;
     explicit InvoiceListModel(QObject *parent = nullptr);
 
-    void setRows(std::vector<InvoiceStore::ListRow> rows);
-    const InvoiceStore::ListRow &row(int index) const { return m_rows[size_t(index)].row; }
+    // Shows the rows of the read, taken as they come. A read that fails
+    // leaves the list as it was and gives false.
+    bool fill(const Read &read);
+    const InvoiceStore::ListRow &row(int index) const { return at(index).row; }
     void setRow(int index, const InvoiceStore::ListRow &row);
     void removeRowAt(int index);
     // Fills every row's Days Overdue cell as of today and makes the column bold.
@@ -47,24 +58,14 @@ public:
     void setRefIdHeading(const QString &heading);
     void onPaidDateTyped(PaidDateTyped typed) { m_typed = std::move(typed); }
 
-    QString text(int index, int column) const;
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
-    // Numbers and amounts by value, dates by the day, the rest by text.
-    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+protected:
+    QString heading(int column) const override;
 
 private:
-    struct Shown {
-        InvoiceStore::ListRow row;
-        QString overdue;
-        bool bold = false;
-    };
-    std::vector<Shown> m_rows;
     QString m_refIdHeading;
     PaidDateTyped m_typed;
 };

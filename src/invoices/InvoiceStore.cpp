@@ -6,6 +6,10 @@
 #include "invoices/InvoiceTable.h"
 #include "ledger/LedgerTable.h"
 
+#include <sqlite3.h>
+
+#include <memory>
+
 namespace velmora::InvoiceStore {
 
 namespace I = InvoiceTable;
@@ -81,34 +85,47 @@ QString listSelect(const QString &where)
            + " AS INTEGER), " + I::RefID;
 }
 
-std::optional<std::vector<ListRow>> listRows(const QString &sql, const QStringList &values)
+// Steps the list statement row by row, each row's columns read straight
+// into the row handed over: the rows are never held twice.
+bool listRows(const QString &sql, const QStringList &values, const TakeRow &take)
 {
-    if (!Vlrdatabase5)
-        return std::nullopt;
-    auto rows = Vlrdatabase5->select(sql, values);
-    if (!rows)
-        return std::nullopt;
-    std::vector<ListRow> read;
-    read.reserve(size_t(rows->recordCount()));
-    for (; !rows->eof(); rows->moveNext())
-        read.push_back(ListRow{rows->field(0), rows->field(1), rows->field(2), rows->field(3), rows->field(4),
-                               rows->field(5), rows->field(6), rows->field(7)});
-    return read;
+    if (!Vlrdatabase5 || !Vlrdatabase5->isOpen())
+        return false;
+    sqlite3_stmt *prepared = nullptr;
+    const QByteArray text = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(Vlrdatabase5->handle(), text.constData(), int(text.size()), &prepared, nullptr);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> stmt(prepared, sqlite3_finalize);
+    if (rc != SQLITE_OK || !stmt || sqlite3_bind_parameter_count(stmt.get()) != values.size())
+        return false;
+    for (int i = 0; i < values.size(); ++i) {
+        const QByteArray value = values[i].toUtf8();
+        if (sqlite3_bind_text(stmt.get(), i + 1, value.constData(), int(value.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+            return false;
+    }
+    // NULL reads as the empty text, as every other read of the table gives it.
+    const auto column = [row = stmt.get()](int index) {
+        const auto *cell = reinterpret_cast<const char *>(sqlite3_column_text(row, index));
+        return cell ? QString::fromUtf8(cell, sqlite3_column_bytes(row, index)) : QString("");
+    };
+    int step;
+    while ((step = sqlite3_step(stmt.get())) == SQLITE_ROW)
+        take(ListRow{column(0), column(1), column(2), column(3), column(4), column(5), column(6), column(7)});
+    return step == SQLITE_DONE;
 }
 
 } // namespace
 
-std::optional<std::vector<ListRow>> allInvoices()
+bool allInvoices(const TakeRow &take)
 {
-    return listRows(listSelect(QString()), {});
+    return listRows(listSelect(QString()), {}, take);
 }
 
-std::optional<std::vector<ListRow>> invoicesOf(const QString &clientId)
+bool invoicesOf(const QString &clientId, const TakeRow &take)
 {
     // A missing number lists with the empty one; any other is found through
     // the index on the student's number.
     const QString where = clientId.isEmpty() ? " WHERE IFNULL(" + I::ClientID + ", '') = ?" : " WHERE " + I::ClientID + " = ?";
-    return listRows(listSelect(where), {clientId});
+    return listRows(listSelect(where), {clientId}, take);
 }
 
 QString listCopyComment()

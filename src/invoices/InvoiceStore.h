@@ -75,10 +75,13 @@ struct ListRow {
     QString paidDate;
 };
 
+// Takes the rows of a list read one at a time, in their order.
+using TakeRow = std::function<void(ListRow &&)>;
 // Every invoice, and one student's, by invoice number as a number (1000
-// after 999); nothing when the table cannot be read.
-std::optional<std::vector<ListRow>> allInvoices();
-std::optional<std::vector<ListRow>> invoicesOf(const QString &clientId);
+// after 999), each handed to `take`; false when the table cannot be read
+// (some rows may have been handed over before).
+bool allInvoices(const TakeRow &take);
+bool invoicesOf(const QString &clientId, const TakeRow &take);
 
 // Whether the ledger holds the copy of that invoice of that student; nothing
 // when it cannot be read.

@@ -2,6 +2,7 @@
 
 #include "common/Application.h"
 #include "common/DateText.h"
+#include "common/ListModel.h"
 #include "help/HelpWindow.h"
 #include "invoices/InvoiceList.h"
 #include "invoices/InvoiceStore.h"
@@ -124,37 +125,31 @@ bool InvoiceWindow::Event_MouseDown(int x, int y)
 
 void InvoiceWindow::showAll()
 {
-    auto rows = InvoiceStore::allInvoices();
-    if (!rows)
+    if (!m_rows->fill(InvoiceStore::allInvoices)) {
         say(kUnreadable);
-    m_rows->setRows(rows ? std::move(*rows) : std::vector<InvoiceStore::ListRow>());
+        m_rows->releaseRows();
+    }
     setListIndex(listCount() - 1);
 }
 
 void InvoiceWindow::showStudent(const QString &clientId)
 {
     m_rows->setRefIdHeading(QStringLiteral("RefID"));
-    auto rows = InvoiceStore::invoicesOf(clientId);
-    if (!rows)
+    if (!m_rows->fill([&clientId](const InvoiceStore::TakeRow &take) { return InvoiceStore::invoicesOf(clientId, take); })) {
         say(kUnreadable);
-    m_rows->setRows(rows ? std::move(*rows) : std::vector<InvoiceStore::ListRow>());
+        m_rows->releaseRows();
+    }
     setListIndex(listCount() - 1);
 }
 
 int InvoiceWindow::listIndex() const
 {
-    const QModelIndexList rows = m_ui->List->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return selectedRow(m_ui->List);
 }
 
 void InvoiceWindow::setListIndex(int row)
 {
-    if (row >= 0 && row < listCount()) {
-        m_ui->List->selectRow(row);
-        m_ui->List->scrollTo(m_rows->index(row, 0));
-    } else {
-        m_ui->List->selectionModel()->clear();
-    }
+    selectRow(m_ui->List, row);
 }
 
 int InvoiceWindow::listCount() const
@@ -209,12 +204,10 @@ void InvoiceWindow::SlctStudBttn_Action()
     if (row < 0)
         return;
     const QString clientId = m_rows->row(row).clientId;
-    auto rows = InvoiceStore::invoicesOf(clientId);
-    if (!rows) {
+    if (!m_rows->fill([&clientId](const InvoiceStore::TakeRow &take) { return InvoiceStore::invoicesOf(clientId, take); })) {
         say(kUnreadable);
         return;
     }
-    m_rows->setRows(std::move(*rows));
     setListIndex(listCount() - 1);
 }
 
@@ -226,24 +219,22 @@ void InvoiceWindow::CheckDueBillBtn_Action()
 
 void InvoiceWindow::PrevButton_Action()
 {
-    if (listIndex() >= 1)
-        setListIndex(listIndex() - 1);
+    selectRowAbove(m_ui->List);
 }
 
 void InvoiceWindow::NextButton_Action()
 {
-    if (listCount() > 0 && listIndex() != listCount() - 1)
-        setListIndex(listIndex() + 1);
+    selectRowBelow(m_ui->List);
 }
 
 void InvoiceWindow::TopButton_Action()
 {
-    setListIndex(0);
+    selectFirstRow(m_ui->List);
 }
 
 void InvoiceWindow::BottomButton_Action()
 {
-    setListIndex(listCount() - 1);
+    selectLastRow(m_ui->List);
 }
 
 void InvoiceWindow::CloseButton5_Action()
@@ -266,6 +257,8 @@ void InvoiceWindow::ClientListButton_Action()
 
 void InvoiceWindow::Event_Close()
 {
+    // The rows go with the page, not when the window is at last deleted.
+    m_rows->releaseRows();
     // However the list closes, the Student Details page it hid comes back,
     // unless another page took over from it.
     if (m_handedOver)

@@ -1,6 +1,7 @@
 #include "ledger/AttendanceWindow.h"
 
 #include "common/Application.h"
+#include "common/ListModel.h"
 #include "common/Money.h"
 #include "help/HelpWindow.h"
 #include "invoices/InvoiceWindow.h"
@@ -122,19 +123,12 @@ bool AttendanceWindow::reloadRows()
 
 int AttendanceWindow::listIndex() const
 {
-    const QModelIndexList rows = m_ui->DetailsListBox->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return selectedRow(m_ui->DetailsListBox);
 }
 
 void AttendanceWindow::setListIndex(int row)
 {
-    QTableView *list = m_ui->DetailsListBox;
-    if (row >= 0 && row < listCount()) {
-        list->selectRow(row);
-        list->scrollTo(m_rows->index(row, 0));
-    } else {
-        list->selectionModel()->clear();
-    }
+    selectRow(m_ui->DetailsListBox, row);
 }
 
 int AttendanceWindow::listCount() const
@@ -220,33 +214,30 @@ void AttendanceWindow::Event_Close()
         hub->present();
         hub->refresh();
     }
+    // The rows go with the page, not when the window is at last deleted.
+    m_rows->releaseRows();
 }
 
 // ---- Moving the selection ----
 
 void AttendanceWindow::TopButton_Action()
 {
-    if (listCount() > 0)
-        setListIndex(0);
+    selectFirstRow(m_ui->DetailsListBox);
 }
 
 void AttendanceWindow::BottomButton_Action()
 {
-    setListIndex(listCount() - 1);
+    selectLastRow(m_ui->DetailsListBox);
 }
 
 void AttendanceWindow::PrevButton_Action()
 {
-    const int row = listIndex();
-    if (row > 0)
-        setListIndex(row - 1);
+    selectRowAbove(m_ui->DetailsListBox);
 }
 
 void AttendanceWindow::NextButton_Action()
 {
-    const int row = listIndex();
-    if (row < listCount() - 1)
-        setListIndex(row + 1);
+    selectRowBelow(m_ui->DetailsListBox);
 }
 
 // ---- Row commands ----

@@ -2,14 +2,12 @@
 // The ledger page's list: a model over the student's rows as one read gave
 // them, ten columns, with the balance cell that only the page writes.
 
+#include "common/ListModel.h"
 #include "ledger/LedgerStore.h"
-
-#include <QAbstractTableModel>
-
-class QMimeData;
 
 #include <vector>
 
+class QMimeData;
 class QTableView;
 
 namespace velmora {
@@ -29,7 +27,13 @@ enum LedgerColumn : int {
     kLedgerColumns,
 };
 
-class LedgerListModel : public QAbstractTableModel {
+// An entry as the list shows it: the row read, and its balance cell.
+struct ShownEntry {
+    LedgerStore::Row row;
+    QString balance;
+};
+
+class LedgerListModel : public ListOf<ShownEntry> {
     Q_OBJECT
 public:
     explicit LedgerListModel(QObject *parent = nullptr);
@@ -37,18 +41,10 @@ public:
     // Shows these rows, every balance cell empty, in the order the user last
     // sorted by (or as given when the user has not sorted).
     void setRows(std::vector<LedgerStore::Row> rows);
-    const LedgerStore::Row &row(int index) const { return m_rows[size_t(index)].row; }
+    const LedgerStore::Row &row(int index) const { return at(index).row; }
     // The first row that reads as that one, in every column; -1 when none.
     int rowOf(const LedgerStore::Row &row) const;
     void setBalance(int index, const QString &text);
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    // Dates by the day, amounts and numbers by their value, the rest by text;
-    // equal cells keep their order.
-    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     // The user may drag a row to another place in the list; only the list's
     // order changes, nothing is written.
@@ -60,21 +56,8 @@ public:
                       const QModelIndex &parent) override;
     bool removeRows(int row, int count, const QModelIndex &parent = {}) override;
 
-    QString text(int index, int column) const;
-
-private:
-    struct Shown {
-        LedgerStore::Row row;
-        QString balance;
-        // Its place in the read, which tells rows that read alike apart.
-        size_t read = 0;
-    };
-    int rowRead(size_t read) const;
-    void order();
-
-    std::vector<Shown> m_rows;
-    int m_sortColumn = -1;
-    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+protected:
+    Qt::Alignment alignment(int column) const override;
 };
 
 // Shows the model in the view with the designed widths, one row at a time

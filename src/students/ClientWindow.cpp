@@ -154,8 +154,7 @@ void ClientWindow::fillList()
 
 int ClientWindow::listIndex() const
 {
-    const QModelIndexList rows = m_ui->SelectionTable->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return selectedRow(m_ui->SelectionTable);
 }
 
 void ClientWindow::setListIndex(int row)

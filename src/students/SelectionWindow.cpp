@@ -67,6 +67,8 @@ void SelectionWindow::Event_Open()
 
 void SelectionWindow::Event_Close()
 {
+    // The rows go with the page, not when the window is at last deleted.
+    m_students->releaseRows();
     // Closing never creates the Student Details page, nor shows a hidden one.
     if (ShownStudent *student = shownStudentIfOpen())
         student->refresh();
@@ -96,19 +98,12 @@ void SelectionWindow::sortByHeading(int column)
 
 int SelectionWindow::listIndex() const
 {
-    const QModelIndexList rows = m_ui->SelectionTable->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return selectedRow(m_ui->SelectionTable);
 }
 
 void SelectionWindow::setListIndex(int row)
 {
-    QTableView *grid = m_ui->SelectionTable;
-    if (row >= 0 && row < m_students->rowCount()) {
-        grid->selectRow(row);
-        grid->scrollTo(m_students->index(row, 0));
-    } else {
-        grid->selectionModel()->clear();
-    }
+    selectRow(m_ui->SelectionTable, row);
 }
 
 void SelectionWindow::PrevButton_Action()
@@ -117,27 +112,22 @@ void SelectionWindow::PrevButton_Action()
         Dialogs::current().beep();
         return;
     }
-    const int row = listIndex();
-    if (row > 0)
-        setListIndex(row - 1);
+    selectRowAbove(m_ui->SelectionTable);
 }
 
 void SelectionWindow::NextButton_Action()
 {
-    const int row = listIndex();
-    if (row < m_students->rowCount() - 1)
-        setListIndex(row + 1); // with none selected, the first row
+    selectRowBelow(m_ui->SelectionTable);
 }
 
 void SelectionWindow::TopButton1_Action()
 {
-    if (m_students->rowCount() > 0)
-        setListIndex(0);
+    selectFirstRow(m_ui->SelectionTable);
 }
 
 void SelectionWindow::BottomButton1_Action()
 {
-    setListIndex(m_students->rowCount() - 1);
+    selectLastRow(m_ui->SelectionTable);
 }
 
 void SelectionWindow::CloseButton4_Action()

@@ -6,10 +6,9 @@
 // the student number in column 2 names the student always, also after the
 // user sorted a list.
 
-#include <QAbstractTableModel>
-#include <QStringList>
+#include "common/ListModel.h"
 
-#include <vector>
+#include <QStringList>
 
 class QTableView;
 
@@ -18,7 +17,9 @@ namespace velmora {
 // The column that holds a row's student number (ClientID).
 constexpr int kStudentIdColumn = 2;
 
-class StudentListModel : public QAbstractTableModel {
+// A row holds the list statement's columns in their order; a sort orders
+// by a column's stored text.
+class StudentListModel : public ListOf<QStringList> {
     Q_OBJECT
 public:
     explicit StudentListModel(QObject *parent = nullptr);
@@ -28,20 +29,9 @@ public:
     // (the list is then empty).
     bool refill();
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    // Orders the rows by a column's text, keeping the order of equal texts.
-    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
-
-    QString text(int row, int column) const;
     QString clientIdAt(int row) const { return text(row, kStudentIdColumn); }
     // The row of the student with that number; -1 when none carries it.
     int rowOf(const QString &clientId) const;
-
-private:
-    std::vector<QStringList> m_rows;
 };
 
 // Shows the model in the view with the seven columns' designed widths, one

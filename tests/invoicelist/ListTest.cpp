@@ -5,6 +5,7 @@
 
 #include "students/BillingDetails.h"
 
+#include <QPointer>
 #include <QStyle>
 
 #include <ctime>
@@ -142,6 +143,47 @@ TEST_F(InvoiceListTest, HeadingClicksSortNumbersAsNumbersAndDatesAsDates)
     EXPECT_EQ(column(3), (QStringList{"1-Dec-2009", "31-Jan-2010", "1-Feb-2010"}));
     list()->sortByColumn(4, Qt::DescendingOrder);
     EXPECT_EQ(column(4), (QStringList{"1000", "999", "200"}));
+}
+
+TEST_F(InvoiceListTest, HeadingClicksSortNumbersByTheirWholeValue)
+{
+    // Numbers too large for an amount of money still sort by their value,
+    // and the selection stays on its invoice.
+    addStudent("500", "Adams", "Ann");
+    addInvoice("20000000000000", "30000000000000", "$1.00");
+    addInvoice("7", "8", "$1.00");
+    addInvoice("200", "500", "$1.00");
+    openList();
+    selectRow(0); // invoice 7
+    list()->sortByColumn(4, Qt::DescendingOrder);
+    EXPECT_EQ(column(4), (QStringList{"20000000000000", "200", "7"}));
+    EXPECT_EQ(selectedRow(), 2);
+    list()->sortByColumn(1, Qt::AscendingOrder);
+    EXPECT_EQ(column(1), (QStringList{"8", "500", "30000000000000"}));
+    EXPECT_EQ(selectedRow(), 0);
+}
+
+TEST_F(InvoiceListTest, AListThatCannotBeReadSaysSoAndShowsNoHalfRead)
+{
+    addStudent("500", "Adams", "Ann");
+    addInvoice("200", "500", "$1.00");
+    addInvoice("201", "501", "$2.00", "1-Jan-2010", "", "", "Brown");
+    openList();
+    selectRow(0);
+    dialogs.messages.clear();
+    {
+        // Another program holds the file.
+        FileLock held(databasePath());
+        pressOnList("SlctStudBttn"); // one student's invoices: the list stays as it was
+        EXPECT_EQ(dialogs.messages, QStringList{"The invoices could not be read from the database."});
+        EXPECT_EQ(column(4), (QStringList{"200", "201"}));
+        dialogs.messages.clear();
+        pressOnList("RestoreListbttn"); // every invoice: none shown rather than some
+        EXPECT_EQ(dialogs.messages, QStringList{"The invoices could not be read from the database."});
+        EXPECT_EQ(rowCount(list()), 0);
+    }
+    pressOnList("RestoreListbttn");
+    EXPECT_EQ(column(4), (QStringList{"200", "201"}));
 }
 
 TEST_F(InvoiceListTest, OverdueDaysCountCalendarDays)
@@ -313,6 +355,21 @@ TEST_F(InvoiceListTest, TheCloseBoxOfTheListBringsBackTheHubItHid)
     settle();
     EXPECT_EQ(InvoiceWindow::ifOpen(), nullptr);
     EXPECT_TRUE(ClientWindow::ifOpen()->isVisible());
+}
+
+TEST_F(InvoiceListTest, TheListGivesUpItsRowsAsItCloses)
+{
+    addStudent("500", "Adams", "Ann");
+    addInvoice("200", "500", "$1.00");
+    InvoiceWindow *page = openList();
+    const QPointer<QAbstractItemModel> rows = list()->model();
+    ASSERT_EQ(rows->rowCount(), 1);
+    page->close();
+    // Before the closed window is deleted, its rows are already gone.
+    ASSERT_FALSE(rows.isNull());
+    EXPECT_EQ(rows->rowCount(), 0);
+    settle();
+    EXPECT_TRUE(rows.isNull());
 }
 
 TEST_F(InvoiceListTest, ALedgerThatCannotGoKeepsTheListOpenWithIt)

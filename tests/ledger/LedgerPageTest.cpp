@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
+#include <QPointer>
 
 #include <QHeaderView>
 
@@ -451,6 +452,21 @@ TEST_F(LedgerPageTest, SortingByAHeadingKeepsTheTotalsAndTheSelectedEntry)
     EXPECT_EQ(field("Balancefld"), "10");
     EXPECT_EQ(column(8), QStringList({"3", "2", "1"}));
     EXPECT_EQ(column(4), QStringList({"", "", "10"}));
+}
+
+TEST_F(LedgerPageTest, TheLedgerGivesUpItsRowsAsItCloses)
+{
+    addEntry("1", "500", "5", "");
+    openHub();
+    AttendanceWindow *page = openLedger();
+    const QPointer<QAbstractItemModel> rows = ledgerList()->model();
+    ASSERT_EQ(rows->rowCount(), 1);
+    page->close();
+    // Before the closed window is deleted, its rows are already gone.
+    ASSERT_FALSE(rows.isNull());
+    EXPECT_EQ(rows->rowCount(), 0);
+    settle();
+    EXPECT_TRUE(rows.isNull());
 }
 
 // A row dragged in the list with the mouse: the list starts a drag of that

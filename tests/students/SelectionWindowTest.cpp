@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QPointer>
 
 namespace velmora::test {
 namespace {
@@ -289,6 +290,22 @@ TEST_F(SelectionTest, CloseAndEscapeLeaveTheHubsStudent)
         EXPECT_EQ(ClientWindow::ifOpen()->listIndex(), 1) << escape;
         EXPECT_TRUE(dialogs.messages.isEmpty());
     }
+}
+
+TEST_F(SelectionTest, TheGridGivesUpItsRowsAsItCloses)
+{
+    addThreeStudents();
+    openHub();
+    SelectionWindow *grid = openGrid();
+    ASSERT_NE(grid, nullptr);
+    const QPointer<QAbstractItemModel> rows = table()->model();
+    ASSERT_EQ(rows->rowCount(), 3);
+    grid->close();
+    // Before the closed window is deleted, its rows are already gone.
+    ASSERT_FALSE(rows.isNull());
+    EXPECT_EQ(rows->rowCount(), 0);
+    settle();
+    EXPECT_TRUE(rows.isNull());
 }
 
 TEST_F(SelectionTest, WithNoStudentsTheHubButtonSaysSoThenOpensAnEmptyGrid)
