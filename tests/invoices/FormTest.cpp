@@ -4,7 +4,6 @@
 #include "common/Application.h"
 #include "help/HelpWindow.h"
 #include "common/Money.h"
-#include "invoices/InvoiceSums.h"
 
 #include <QTextEdit>
 
@@ -268,9 +267,9 @@ TEST_F(FormTest, MoneyTextsAsTheMaskWritesThem)
     };
     for (const Case &c : cases) {
         EXPECT_EQ(money::cents(c.typed), c.cents) << c.typed;
-        EXPECT_EQ(InvoiceSums::exactCents(c.typed), c.cents) << c.typed;
-        EXPECT_EQ(InvoiceSums::plain(c.cents), c.plain) << c.typed;
-        EXPECT_EQ(InvoiceSums::masked(c.cents), c.masked) << c.typed;
+        EXPECT_EQ(money::typedCents(c.typed), c.cents) << c.typed;
+        EXPECT_EQ(money::plainText(c.cents), c.plain) << c.typed;
+        EXPECT_EQ(money::totalText(c.cents, money::Grouping::None), c.masked) << c.typed;
     }
 }
 
