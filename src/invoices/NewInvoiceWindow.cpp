@@ -75,8 +75,12 @@ NewInvoiceWindow::NewInvoiceWindow() : m_ui(std::make_unique<Ui::NewInvoiceWindo
                {m_ui->UnitPriceField, m_ui->UnitPriceField2, m_ui->UnitPriceField3, m_ui->UnitPriceField4},
                {m_ui->SubTotalField, m_ui->SubTotalField2, m_ui->SubTotalField3, m_ui->SubTotalField4},
                m_ui->TotalField};
-    // In the order the store writes the columns.
+    // Every field and its column, in the order the store writes them, and
+    // what of its text the question about typing not stored sees.
     std::vector<FieldColumn> entries;
+    auto add = [&entries](QWidget *field, const QString &column, Typing typing, Saving saving = Saving::OnLeave) {
+        entries.push_back({.field = field, .column = column, .saving = saving, .typing = typing});
+    };
     for (int i = 0; i < 4; ++i) {
         const QString line = QString::number(i + 1);
         description[i]->setAccessibleName("Description, line " + line);
@@ -85,19 +89,19 @@ NewInvoiceWindow::NewInvoiceWindow() : m_ui(std::make_unique<Ui::NewInvoiceWindo
         m_lines.subTotal[i]->setAccessibleName("Sub Total, line " + line);
         for (QLineEdit *field : {m_lines.quantity[i], m_lines.unitPrice[i], m_lines.subTotal[i]})
             field->installEventFilter(this);
-        entries.push_back({.field = description[i], .column = InvoiceTable::Description[i]});
-        entries.push_back({.field = m_lines.quantity[i], .column = InvoiceTable::Quantity[i], .typing = Typing::Trimmed});
-        entries.push_back({.field = m_lines.unitPrice[i], .column = InvoiceTable::UnitPrice[i], .typing = Typing::Amount});
-        entries.push_back({.field = m_lines.subTotal[i], .column = InvoiceTable::SubTotal[i], .typing = Typing::Amount});
+        add(description[i], InvoiceTable::Description[i], Typing::Text);
+        add(m_lines.quantity[i], InvoiceTable::Quantity[i], Typing::Trimmed);
+        add(m_lines.unitPrice[i], InvoiceTable::UnitPrice[i], Typing::Amount);
+        add(m_lines.subTotal[i], InvoiceTable::SubTotal[i], Typing::Amount);
     }
-    entries.push_back({.field = m_ui->TotalField, .column = InvoiceTable::Total, .typing = Typing::Amount});
-    entries.push_back({.field = m_ui->DateDueField, .column = InvoiceTable::DateDue});
-    entries.push_back({.field = m_ui->Paystatus, .column = InvoiceTable::Paid, .typing = Typing::None});
-    entries.push_back({.field = m_ui->Paydate, .column = InvoiceTable::Paidate});
-    entries.push_back({.field = m_ui->DateStat, .column = InvoiceTable::InvoiceDate, .typing = Typing::None});
-    entries.push_back(
-        {.field = m_ui->ClientIDLabel, .column = InvoiceTable::ClientID, .saving = Saving::Key, .typing = Typing::None});
-    entries.push_back({.field = m_ui->RefIDLabel, .column = InvoiceTable::RefID, .saving = Saving::Key});
+    add(m_ui->TotalField, InvoiceTable::Total, Typing::Amount);
+    add(m_ui->DateDueField, InvoiceTable::DateDue, Typing::Text);
+    add(m_ui->Paystatus, InvoiceTable::Paid, Typing::None);
+    add(m_ui->Paydate, InvoiceTable::Paidate, Typing::Text);
+    add(m_ui->DateStat, InvoiceTable::InvoiceDate, Typing::None);
+    // The row's key: the store names the row by them.
+    add(m_ui->ClientIDLabel, InvoiceTable::ClientID, Typing::None, Saving::Key);
+    add(m_ui->RefIDLabel, InvoiceTable::RefID, Typing::Text, Saving::Key);
     m_fields = FieldMap(std::move(entries));
     m_ui->TotalField->installEventFilter(this);
     // The form's last unit price starts with one blank (a form file keeps no lone blank).

@@ -313,6 +313,18 @@ TEST_F(FormTest, TheHeadingLoadsWithoutBeingWrittenAndEveryEditWritesIt)
     EXPECT_EQ(file().rows("SELECT Name, Address, Phone, counter FROM HeadingDB"),
               (std::vector<QStringList>{{"Jo Keys!", "10 Tune St", "Business numbers and details are entered here",
                                          "7"}}));
+
+    // Read again on the open form, as another tool left it, when a stored
+    // invoice is shown: nothing is written while the fields fill.
+    file().exec("INSERT INTO InvoiceDB (RefID, ClientID, Total) VALUES ('250', '500', '$10.00');");
+    file().exec("UPDATE HeadingDB SET Name = 'Al Keys', Address = '1 Chord Rd' || char(13, 10) || 'Kew', "
+                "Phone = '555 0101', counter = '8';");
+    file().exec("CREATE TRIGGER heading_writes AFTER UPDATE ON HeadingDB BEGIN "
+                "UPDATE HeadingDB SET counter = counter + 100; END;");
+    ASSERT_TRUE(openInvoice("250", "500"));
+    EXPECT_EQ(field("HeadingName")->text(), "Al Keys");
+    EXPECT_EQ(file().rows("SELECT Name, Address, Phone, counter FROM HeadingDB"),
+              (std::vector<QStringList>{{"Al Keys", "1 Chord Rd\r\nKew", "555 0101", "8"}}));
 }
 
 TEST_F(FormTest, WithNoHeadingRowTheLayoutTextsShowAndAnEditAddsTheRow)
