@@ -11,14 +11,12 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/PageGraphics.h"
-#include "platform/ProgramFolder.h"
 #include "students/ClientTable.h"
 #include "students/ShownStudent.h"
 #include "students/StudentStore.h"
 #include "ui_NewInvoiceWindow.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QPrinter>
 
 namespace velmora {
@@ -34,13 +32,6 @@ const QString kStored = QStringLiteral("Record Stored");
 const QString kCopying = QStringLiteral("Copying this paid invoice record to your Attendance and Payment page\n\n"
                                         " where it will be used to calculate your student's running account details");
 const QString kPaid = QStringLiteral("Paid");
-
-// The folder the last PDF was written to, for as long as the program runs.
-QString &lastPdfFolder()
-{
-    static QString folder;
-    return folder;
-}
 
 } // namespace
 
@@ -513,35 +504,10 @@ void NewInvoiceWindow::PFDbttn_Action()
     m_ui->Paystatus->setFocus(Qt::OtherFocusReason);
     if (!summed)
         return;
-    // The dialog starts where the last PDF went, while that folder is there.
-    const QString start = QFileInfo(lastPdfFolder()).isDir() ? lastPdfFolder() : ProgramFolder::path();
-    QString path = Dialogs::current().saveFile("Student Invoice " + m_ui->RefIDLabel->text() + ".pdf", start);
-    if (path.isEmpty()) {
-        m_heading->whiteName();
-        return;
-    }
-    // The viewer is handed a file that says it is a PDF.
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-        path += QStringLiteral(".pdf");
-        if (QFileInfo::exists(path)
-            && Dialogs::current().ask("A file named \"" + QFileInfo(path).fileName() + "\" already exists. Replace it?", false)
-                   != Answer::Yes) {
-            m_heading->whiteName();
-            return;
-        }
-    }
-    path = QFileInfo(path).absoluteFilePath();
-    m_heading->greyName();
-    PDFGraphics page(612, 792);
-    drawInvoicePage(page, pageTexts());
-    PDFDocumentWriter writer;
-    if (writer.Write(page, path, m_ui->allExamplesProgressIndicator)) {
-        lastPdfFolder() = QFileInfo(path).absolutePath();
-        if (!Dialogs::current().openDocument(path))
-            Dialogs::current().message("The PDF was written to " + path + ", but no program could be found to show it.");
-    } else {
-        Dialogs::current().message("An error occurred while saving the PDF" + QString(2, kCR)
-                                   + "Could not save the PDF to the file at " + path + ".");
+    const QString path = choosePdfPath(m_ui->RefIDLabel->text());
+    if (!path.isEmpty()) {
+        m_heading->greyName();
+        writeInvoicePdf(pageTexts(), path, m_ui->allExamplesProgressIndicator);
     }
     m_heading->whiteName();
 }
