@@ -1,5 +1,8 @@
 #include "common/FieldMap.h"
 
+#include "common/Money.h"
+
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -14,6 +17,8 @@ QString fieldText(const QWidget *field)
         return text->toPlainText();
     if (auto *plain = qobject_cast<const QPlainTextEdit *>(field))
         return plain->toPlainText();
+    if (auto *label = qobject_cast<const QLabel *>(field))
+        return label->text();
     return QString();
 }
 
@@ -26,6 +31,8 @@ void setFieldText(QWidget *field, const QString &text)
         box->setPlainText(text);
     } else if (auto *plain = qobject_cast<QPlainTextEdit *>(field)) {
         plain->setPlainText(text);
+    } else if (auto *label = qobject_cast<QLabel *>(field)) {
+        label->setText(text);
     }
 }
 
@@ -46,8 +53,13 @@ void FieldMap::watchWith(FieldWatcher &watcher, const std::function<void(QWidget
 
 void FieldMap::load(const RecordSet &row) const
 {
+    load([&row](const QString &column) { return row.field(column); });
+}
+
+void FieldMap::load(const std::function<QString(const QString &column)> &valueOf) const
+{
     for (const FieldColumn &entry : m_entries)
-        setFieldText(entry.field, row.field(entry.column));
+        setFieldText(entry.field, valueOf(entry.column));
 }
 
 void FieldMap::clearExcept(const QWidget *keep) const
@@ -70,6 +82,60 @@ Record FieldMap::record() const
     for (const FieldColumn &entry : m_entries)
         row.setField(entry.column, fieldText(entry.field));
     return row;
+}
+
+Record FieldMap::stored() const
+{
+    Record row;
+    for (const FieldColumn &entry : m_entries)
+        if (entry.saving != Saving::Key)
+            row.setField(entry.column, fieldText(entry.field));
+    return row;
+}
+
+QString FieldMap::text(const QString &column) const
+{
+    for (const FieldColumn &entry : m_entries)
+        if (entry.column == column)
+            return fieldText(entry.field);
+    return QString();
+}
+
+namespace {
+
+// An amount by its value where it holds a number, so the page's own cleaning
+// ("$30" becoming 30, a total given its money form) is no typing.
+QString amountKey(const QString &text)
+{
+    if (money::holdsNumber(text)) {
+        if (const auto cents = money::typedCents(text))
+            return QStringLiteral("=") + QString::number(*cents);
+    }
+    return money::withoutDollar(text).trimmed();
+}
+
+} // namespace
+
+QStringList FieldMap::snapshot() const
+{
+    QStringList texts;
+    for (const FieldColumn &entry : m_entries) {
+        const QString text = fieldText(entry.field);
+        switch (entry.typing) {
+        case Typing::Text:
+            texts << text;
+            break;
+        case Typing::Trimmed:
+            texts << text.trimmed();
+            break;
+        case Typing::Amount:
+            texts << amountKey(text);
+            break;
+        case Typing::None:
+            break;
+        }
+    }
+    return texts;
 }
 
 } // namespace velmora

@@ -2,6 +2,8 @@
 
 #include "common/Numbers.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -17,6 +19,17 @@ QString withoutMoneySigns(const QString &text)
         if (c != QLatin1Char('$') && c != QLatin1Char(',') && !c.isSpace())
             plain += c;
     return plain;
+}
+
+// The number a text starts with once "$" and thousands separators are gone,
+// as it is written (it may stand for more than a double holds).
+std::optional<QString> leadingNumber(const QString &text)
+{
+    static const QRegularExpression leading(QStringLiteral(R"(^\s*([+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?))"));
+    const QRegularExpressionMatch match = leading.match(withoutDollar(text).remove(QLatin1Char(',')));
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1);
 }
 
 // The size of an amount without a sign; the most negative one has no
@@ -60,6 +73,33 @@ std::optional<qint64> exactCents(const QString &text)
     return exactToCents(amount(text));
 }
 
+bool holdsNumber(const QString &text)
+{
+    return leadingNumber(text).has_value();
+}
+
+std::optional<double> typedAmount(const QString &text)
+{
+    const auto number = leadingNumber(text);
+    if (!number)
+        return 0.0;
+    if (!std::isfinite(number->toDouble()))
+        return std::nullopt;
+    return amount(text);
+}
+
+std::optional<qint64> typedCents(const QString &text)
+{
+    if (!typedAmount(text))
+        return std::nullopt;
+    return exactCents(text);
+}
+
+QString withoutDollar(const QString &text)
+{
+    return QString(text).remove(QLatin1Char('$'));
+}
+
 Sum &Sum::add(qint64 cents)
 {
     if (!m_overflowed && __builtin_add_overflow(m_cents, cents, &m_cents))
@@ -83,11 +123,16 @@ std::optional<qint64> Sum::value() const
 
 QString totalText(qint64 cents)
 {
+    return totalText(cents, Grouping::Thousands);
+}
+
+QString totalText(qint64 cents, Grouping grouping)
+{
     const quint64 magnitude = unsignedMagnitude(cents);
     const QString whole = magnitude / 100 == 0 ? QString() : QString::number(magnitude / 100);
     QString grouped;
     for (qsizetype i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0)
+        if (grouping == Grouping::Thousands && i > 0 && (whole.size() - i) % 3 == 0)
             grouped += QLatin1Char(',');
         grouped += whole[i];
     }

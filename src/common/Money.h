@@ -28,6 +28,19 @@ std::optional<qint64> exactCents(const QString &text);
 // The whole cents of a value when at most kMostCents either way; else nothing.
 std::optional<qint64> exactToCents(double value);
 
+// A typed amount, read strictly: the stored reading above takes a number
+// beyond any double as 0, where a typed one is too large to sum.
+// Whether the text holds a number at all ("$25", "0", ".5"; not "", " " or "abc").
+bool holdsNumber(const QString &text);
+// Its value: 0 when it holds no number, nothing beyond any double.
+std::optional<double> typedAmount(const QString &text);
+// Its cents when they can be summed exactly: 0 when it holds no number,
+// nothing beyond kMostCents either way or beyond any double.
+std::optional<qint64> typedCents(const QString &text);
+
+// The text without any "$".
+QString withoutDollar(const QString &text);
+
 // A running sum of amounts in whole cents that never wraps: once a step would
 // go past 64 bits the sum is marked overflowed and stays so.
 class Sum {
@@ -49,6 +62,13 @@ private:
 // two decimals and no digit for a zero whole part: 7 gives "$7.00", 0.5
 // "$.50", 0 "$.00", 1234.5 "$1,234.50"; a negative total starts with "-".
 QString totalText(qint64 cents);
+
+enum class Grouping {
+    Thousands, // "$1,234.50", as totalText
+    None,      // "$1234.50": the invoice total's money form
+};
+// A total as above, with or without the thousands separators.
+QString totalText(qint64 cents, Grouping grouping);
 
 // Plain number text: no "$", no separators, no trailing zeros: 45.5, -20, 0.
 QString plainText(qint64 cents);

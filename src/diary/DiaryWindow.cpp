@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/FieldWatcher.h"
 #include "platform/PageGraphics.h"
 #include "students/ClientTable.h"
 #include "students/ShownStudent.h"
@@ -180,7 +181,7 @@ QStringList DiaryWindow::texts() const
 
 void DiaryWindow::showTexts(const QStringList &texts)
 {
-    m_loading = true;
+    const Loading loading(m_loading);
     for (int i = 0; i < m_boxes.size(); ++i) {
         // The wrap is chosen on an empty box before the text goes in, so
         // neither the old text nor the new one is laid out twice.
@@ -189,7 +190,6 @@ void DiaryWindow::showTexts(const QStringList &texts)
         m_boxes[i]->setPlainText(texts.value(i));
         m_boxes[i]->setEnabled(true);
     }
-    m_loading = false;
 }
 
 void DiaryWindow::fitWrap(QTextEdit *box, const QString &text)

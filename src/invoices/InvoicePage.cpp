@@ -1,6 +1,10 @@
 #include "invoices/InvoicePage.h"
 
+#include "platform/Dialogs.h"
 #include "platform/PageGraphics.h"
+#include "platform/ProgramFolder.h"
+
+#include <QFileInfo>
 
 namespace velmora {
 
@@ -96,6 +100,50 @@ void drawInvoicePage(PageGraphics &page, const InvoicePageTexts &t)
         text(page, t.paidDate, 450, 430, 0, 10, false);
         text(page, QStringLiteral("Date Paid:"), 380, 430, 0, 10, false);
         text(page, QStringLiteral("Paid"), 320, 430, 0, 10, false);
+    }
+}
+
+namespace {
+
+// The folder the last PDF was written to, for as long as the program runs.
+QString &lastPdfFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+QString choosePdfPath(const QString &refId)
+{
+    // The dialog starts where the last PDF went, while that folder is there.
+    const QString start = QFileInfo(lastPdfFolder()).isDir() ? lastPdfFolder() : ProgramFolder::path();
+    QString path = Dialogs::current().saveFile("Student Invoice " + refId + ".pdf", start);
+    if (path.isEmpty())
+        return QString();
+    // The viewer is handed a file that says it is a PDF.
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        path += QStringLiteral(".pdf");
+        if (QFileInfo::exists(path)
+            && Dialogs::current().ask("A file named \"" + QFileInfo(path).fileName() + "\" already exists. Replace it?", false)
+                   != Answer::Yes)
+            return QString();
+    }
+    return QFileInfo(path).absoluteFilePath();
+}
+
+void writeInvoicePdf(const InvoicePageTexts &texts, const QString &path, PDFWriteEventListener *progress)
+{
+    PDFGraphics page(612, 792);
+    drawInvoicePage(page, texts);
+    PDFDocumentWriter writer;
+    if (writer.Write(page, path, progress)) {
+        lastPdfFolder() = QFileInfo(path).absolutePath();
+        if (!Dialogs::current().openDocument(path))
+            Dialogs::current().message("The PDF was written to " + path + ", but no program could be found to show it.");
+    } else {
+        Dialogs::current().message("An error occurred while saving the PDF" + QString(2, QChar(13))
+                                   + "Could not save the PDF to the file at " + path + ".");
     }
 }
 

@@ -7,6 +7,7 @@
 namespace velmora {
 
 class PageGraphics;
+class PDFWriteEventListener;
 
 // The texts the page shows, as the form holds them.
 struct InvoicePageTexts {
@@ -21,5 +22,14 @@ struct InvoicePageTexts {
 };
 
 void drawInvoicePage(PageGraphics &page, const InvoicePageTexts &texts);
+
+// Asks where the PDF of that invoice goes ("Student Invoice <number>.pdf",
+// in the folder the last one went to while it is there): the whole path,
+// ending in ".pdf". Empty when the user chose none, or kept a file that
+// the suffix would have replaced.
+QString choosePdfPath(const QString &refId);
+// Writes the page as a one-page PDF file at that path and hands it to the
+// system to show; what went wrong is said.
+void writeInvoicePdf(const InvoicePageTexts &texts, const QString &path, PDFWriteEventListener *progress);
 
 } // namespace velmora

@@ -1,28 +1,48 @@
 #pragma once
-// The invoice's money in the form the invoice keeps it; amounts are read by
-// the program's one money rule (common/Money.h), in whole cents.
+// The invoice's sums: each item line's subtotal, quantity times unit price,
+// and the total of the subtotals, worked out on the form's fields as they are
+// left. Amounts are read by the program's one money rule (common/Money.h), in
+// whole cents; a sum that cannot be made exactly is shown as none, never as a
+// wrong one.
 
 #include <QString>
 
 #include <optional>
 
+class QLineEdit;
+
 namespace velmora::InvoiceSums {
 
-// Whether the text holds a number at all ("$25", "0", ".5"; not "", " " or "abc").
-bool holdsNumber(const QString &text);
-// The cents of a typed amount when the invoice can sum it exactly: 0 for a
-// text that holds no number, nothing for one too large to be summed (or
-// beyond any number a double holds).
-std::optional<qint64> exactCents(const QString &text);
 // A line's subtotal, quantity times unit price, in cents; nothing when the
 // product cannot be summed exactly.
 std::optional<qint64> lineCents(const QString &quantity, const QString &unitPrice);
-// Plain number text: no "$", no separator, a whole number as its digits
-// alone ("5.5", "50", "0.3").
-QString plain(qint64 cents);
-// The total's money form "$#.00": "$400.00", "$.50", "$.00", "$1200.00".
-QString masked(qint64 cents);
-// The text without any "$".
-QString withoutDollar(const QString &text);
+
+// The form's four item lines (1 to 4) and its total.
+struct Lines {
+    QLineEdit *quantity[4];
+    QLineEdit *unitPrice[4];
+    QLineEdit *subTotal[4];
+    QLineEdit *total;
+
+    // The line's unit price loses its "$"; a quantity and a price that both
+    // hold numbers make its subtotal, elsewhere a subtotal typed by hand stands.
+    void workOutLine(int line) const;
+    // The line's subtotal loses its "$".
+    void cleanSubTotal(int line) const;
+    // The total of the subtotals; with none at all, a total typed by hand
+    // stands; no total while a line cannot be summed.
+    void workOutTotal() const;
+    // The total in its money form "$#.00", unless it is too large to sum.
+    void maskTotal() const;
+    // Works out every line and the total and gives the total its money form;
+    // why the amounts cannot be summed exactly, empty when they can.
+    // `noTotal` is the total box's own message.
+    QString bringUpToDate(const QString &noTotal) const;
+    // Why the item lines cannot be summed exactly; empty when they can.
+    QString linesProblem() const;
+
+private:
+    bool everySubtotalBlank() const;
+};
 
 } // namespace velmora::InvoiceSums

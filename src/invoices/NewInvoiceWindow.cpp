@@ -6,27 +6,23 @@
 #include "help/HelpWindow.h"
 #include "invoices/InvoiceStore.h"
 #include "invoices/InvoiceWindow.h"
-#include "invoices/InvoiceSums.h"
 #include "invoices/InvoiceTable.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/PageGraphics.h"
-#include "platform/ProgramFolder.h"
 #include "students/ClientTable.h"
 #include "students/ShownStudent.h"
 #include "students/StudentStore.h"
 #include "ui_NewInvoiceWindow.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QPrinter>
 
 namespace velmora {
 
 namespace {
 
-namespace I = InvoiceTable;
 const QChar kCR(13);
 
 const QString kNewTitle = QStringLiteral("New Invoice");
@@ -36,18 +32,6 @@ const QString kStored = QStringLiteral("Record Stored");
 const QString kCopying = QStringLiteral("Copying this paid invoice record to your Attendance and Payment page\n\n"
                                         " where it will be used to calculate your student's running account details");
 const QString kPaid = QStringLiteral("Paid");
-
-// The folder the last PDF was written to, for as long as the program runs.
-QString &lastPdfFolder()
-{
-    static QString folder;
-    return folder;
-}
-
-QString headingStyle(const QString &background)
-{
-    return QStringLiteral("color: #000000; background: %1;").arg(background);
-}
 
 } // namespace
 
@@ -76,25 +60,40 @@ NewInvoiceWindow::NewInvoiceWindow() : m_ui(std::make_unique<Ui::NewInvoiceWindo
     m_ui->TotalField->setStyleSheet(QStringLiteral("background: #c0c0c0;"));
     m_ui->PFDbttn->setStyleSheet(QStringLiteral("border: 2px outset #808080; background: #f0f0f0;"));
 
-    QLineEdit *quantity[4] = {m_ui->QuantityField, m_ui->QuantityField2, m_ui->QuantityField3, m_ui->QuantityField4};
-    QLineEdit *price[4] = {m_ui->UnitPriceField, m_ui->UnitPriceField2, m_ui->UnitPriceField3,
-                           m_ui->UnitPriceField4};
-    QLineEdit *sub[4] = {m_ui->SubTotalField, m_ui->SubTotalField2, m_ui->SubTotalField3, m_ui->SubTotalField4};
     QLineEdit *description[4] = {m_ui->DescriptionField, m_ui->DescriptFLD2, m_ui->DescriptFLD3,
                                  m_ui->DescriptFLD4};
+    m_lines = {{m_ui->QuantityField, m_ui->QuantityField2, m_ui->QuantityField3, m_ui->QuantityField4},
+               {m_ui->UnitPriceField, m_ui->UnitPriceField2, m_ui->UnitPriceField3, m_ui->UnitPriceField4},
+               {m_ui->SubTotalField, m_ui->SubTotalField2, m_ui->SubTotalField3, m_ui->SubTotalField4},
+               m_ui->TotalField};
+    // Every field and its column, in the order the store writes them, and
+    // what of its text the question about typing not stored sees.
+    std::vector<FieldColumn> entries;
+    auto add = [&entries](QWidget *field, const QString &column, Typing typing, Saving saving = Saving::OnLeave) {
+        entries.push_back({.field = field, .column = column, .saving = saving, .typing = typing});
+    };
     for (int i = 0; i < 4; ++i) {
-        m_quantity[i] = quantity[i];
-        m_unitPrice[i] = price[i];
-        m_subTotal[i] = sub[i];
-        m_description[i] = description[i];
         const QString line = QString::number(i + 1);
         description[i]->setAccessibleName("Description, line " + line);
-        quantity[i]->setAccessibleName("Quantity, line " + line);
-        price[i]->setAccessibleName("Unit Price, line " + line);
-        sub[i]->setAccessibleName("Sub Total, line " + line);
-        for (QLineEdit *field : {quantity[i], price[i], sub[i]})
+        m_lines.quantity[i]->setAccessibleName("Quantity, line " + line);
+        m_lines.unitPrice[i]->setAccessibleName("Unit Price, line " + line);
+        m_lines.subTotal[i]->setAccessibleName("Sub Total, line " + line);
+        for (QLineEdit *field : {m_lines.quantity[i], m_lines.unitPrice[i], m_lines.subTotal[i]})
             field->installEventFilter(this);
+        add(description[i], InvoiceTable::Description[i], Typing::Text);
+        add(m_lines.quantity[i], InvoiceTable::Quantity[i], Typing::Trimmed);
+        add(m_lines.unitPrice[i], InvoiceTable::UnitPrice[i], Typing::Amount);
+        add(m_lines.subTotal[i], InvoiceTable::SubTotal[i], Typing::Amount);
     }
+    add(m_ui->TotalField, InvoiceTable::Total, Typing::Amount);
+    add(m_ui->DateDueField, InvoiceTable::DateDue, Typing::Text);
+    add(m_ui->Paystatus, InvoiceTable::Paid, Typing::None);
+    add(m_ui->Paydate, InvoiceTable::Paidate, Typing::Text);
+    add(m_ui->DateStat, InvoiceTable::InvoiceDate, Typing::None);
+    // The row's key: the store names the row by them.
+    add(m_ui->ClientIDLabel, InvoiceTable::ClientID, Typing::None, Saving::Key);
+    add(m_ui->RefIDLabel, InvoiceTable::RefID, Typing::Text, Saving::Key);
+    m_fields = FieldMap(std::move(entries));
     m_ui->TotalField->installEventFilter(this);
     // The form's last unit price starts with one blank (a form file keeps no lone blank).
     m_ui->UnitPriceField4->setText(QStringLiteral(" "));
@@ -105,6 +104,7 @@ NewInvoiceWindow::NewInvoiceWindow() : m_ui(std::make_unique<Ui::NewInvoiceWindo
     m_ui->HeadingName->setAccessibleName(QStringLiteral("Your name"));
     m_ui->HeadingAddress->setAccessibleName(QStringLiteral("Your address"));
     m_ui->HeadingPhone->setAccessibleName(QStringLiteral("Business numbers and details"));
+    m_heading = std::make_unique<InvoiceHeading>(m_ui->HeadingName, m_ui->HeadingAddress, m_ui->HeadingPhone);
 
     connect(m_ui->Storerbttn, &QPushButton::clicked, this, &NewInvoiceWindow::Storerbttn_Action);
     connect(m_ui->CancelButton, &QPushButton::clicked, this, &NewInvoiceWindow::CancelButton_Action);
@@ -117,7 +117,7 @@ NewInvoiceWindow::NewInvoiceWindow() : m_ui(std::make_unique<Ui::NewInvoiceWindo
     connect(m_ui->HeadingName, &QLineEdit::textChanged, this, &NewInvoiceWindow::HeadingName_TextChange);
     connect(m_ui->HeadingPhone, &QTextEdit::textChanged, this, &NewInvoiceWindow::HeadingPhone_TextChange);
     connect(m_ui->HeadingAddress, &QTextEdit::textChanged, this, &NewInvoiceWindow::HeadingAddress_TextChange);
-    m_stored = typing();
+    markStored();
 }
 
 NewInvoiceWindow::~NewInvoiceWindow() = default;
@@ -127,19 +127,19 @@ NewInvoiceWindow::~NewInvoiceWindow() = default;
 void NewInvoiceWindow::Event_Open()
 {
     AcceptableNumber = true;
-    loadHeading();
-    resetHeadingColours();
+    m_heading->load();
+    m_heading->whiteName();
     show();
 }
 
 void NewInvoiceWindow::Event_Activate()
 {
-    resetHeadingColours();
+    m_heading->whiteName();
 }
 
 void NewInvoiceWindow::Event_Restore()
 {
-    resetHeadingColours();
+    m_heading->whiteName();
 }
 
 bool NewInvoiceWindow::event(QEvent *event)
@@ -151,98 +151,19 @@ bool NewInvoiceWindow::event(QEvent *event)
     return Window::event(event);
 }
 
-void NewInvoiceWindow::loadHeading()
-{
-    // A heading typed that the database has not taken yet is written first;
-    // while it still cannot be, the fields keep it rather than the file's.
-    if (m_headingPending && !writeHeading())
-        return;
-    // Loading is no edit: nothing is written back while the fields fill.
-    m_headingLoading = true;
-    if (const auto heading = InvoiceStore::readHeading()) {
-        m_ui->HeadingName->setText(heading->name);
-        m_ui->HeadingName->setCursorPosition(0);
-        m_ui->HeadingAddress->setPlainText(heading->address);
-        m_ui->HeadingPhone->setPlainText(heading->phone);
-        m_storedName = heading->name;
-        m_storedAddress = heading->address;
-        m_storedPhone = heading->phone;
-    } else {
-        m_storedName = m_ui->HeadingName->text();
-        m_storedAddress = m_ui->HeadingAddress->toPlainText();
-        m_storedPhone = m_ui->HeadingPhone->toPlainText();
-    }
-    m_loadedName = m_ui->HeadingName->text();
-    m_loadedAddress = m_ui->HeadingAddress->toPlainText();
-    m_loadedPhone = m_ui->HeadingPhone->toPlainText();
-    m_headingLoading = false;
-}
-
-QString NewInvoiceWindow::headingText(const QString &shown, const QString &stored, const QString &loadedShown) const
-{
-    if (shown == loadedShown)
-        return stored;
-    // The text fields give line feeds; the row keeps the line ends it came with.
-    QString lineEnd = QStringLiteral("\n");
-    if (stored.contains(QStringLiteral("\r\n")))
-        lineEnd = QStringLiteral("\r\n");
-    else if (stored.contains('\r'))
-        lineEnd = QStringLiteral("\r");
-    return QString(shown).replace('\n', lineEnd);
-}
-
-bool NewInvoiceWindow::writeHeading()
-{
-    if (m_headingLoading)
-        return true;
-    const InvoiceStore::Heading heading{
-        headingText(m_ui->HeadingName->text(), m_storedName, m_loadedName),
-        headingText(m_ui->HeadingAddress->toPlainText(), m_storedAddress, m_loadedAddress),
-        headingText(m_ui->HeadingPhone->toPlainText(), m_storedPhone, m_loadedPhone)};
-    const bool written = InvoiceStore::writeHeading(heading);
-    m_headingPending = !written;
-    // Said once: the heading is tried again with every change, Store and close.
-    if (!written && !m_headingFailTold) {
-        m_headingFailTold = true;
-        Dialogs::current().message(QStringLiteral("The invoice heading could not be saved to the database."));
-    }
-    if (written) {
-        m_headingFailTold = false;
-        m_storedName = heading.name;
-        m_storedAddress = heading.address;
-        m_storedPhone = heading.phone;
-        m_loadedName = m_ui->HeadingName->text();
-        m_loadedAddress = m_ui->HeadingAddress->toPlainText();
-        m_loadedPhone = m_ui->HeadingPhone->toPlainText();
-    }
-    return written;
-}
-
 void NewInvoiceWindow::HeadingName_TextChange()
 {
-    writeHeading();
+    m_heading->write();
 }
 
 void NewInvoiceWindow::HeadingPhone_TextChange()
 {
-    writeHeading();
+    m_heading->write();
 }
 
 void NewInvoiceWindow::HeadingAddress_TextChange()
 {
-    writeHeading();
-}
-
-void NewInvoiceWindow::resetHeadingColours()
-{
-    m_ui->HeadingName->setStyleSheet(headingStyle(QStringLiteral("#ffffff")));
-    m_ui->HeadingAddress->setStyleSheet(headingStyle(QStringLiteral("#ffffff")));
-    m_ui->HeadingPhone->setStyleSheet(headingStyle(QStringLiteral("#ffffff")));
-}
-
-void NewInvoiceWindow::greyHeadingName()
-{
-    m_ui->HeadingName->setStyleSheet(headingStyle(QStringLiteral("#c0c0c0")));
+    m_heading->write();
 }
 
 // ---- The two modes ----
@@ -307,65 +228,23 @@ bool NewInvoiceWindow::showInvoice(const QString &refId, const QString &studentI
         return false;
     setWindowTitle(kViewTitle);
     m_ui->Storerbttn->setText(QStringLiteral("Store Invoice"));
-    const QString clientId = row->field(I::ClientID);
-    m_ui->ClientIDLabel->setText(clientId);
-    m_ui->RefIDLabel->setText(row->field(I::RefID));
-    m_ui->DateStat->setText(row->field(I::InvoiceDate));
-    setAddresses(clientId, true);
-    for (int i = 0; i < 4; ++i) {
-        m_description[i]->setText(row->field(I::Description[i]));
-        m_quantity[i]->setText(row->field(I::Quantity[i]));
-        m_unitPrice[i]->setText(row->field(I::UnitPrice[i]));
-        m_subTotal[i]->setText(row->field(I::SubTotal[i]));
-    }
-    m_ui->TotalField->setText(row->field(I::Total));
-    m_ui->DateDueField->setText(row->field(I::DateDue));
-    m_ui->Paydate->setText(row->field(I::Paidate));
-    m_ui->Paystatus->setText(row->field(I::Paid));
-    for (QLineEdit *field : findChildren<QLineEdit *>())
-        field->setCursorPosition(0);
-    loadHeading();
+    m_fields.load(*row);
+    setAddresses(row->field(InvoiceTable::ClientID), true);
+    m_heading->load();
     markStored();
     return true;
 }
 
 // ---- Typing not stored ----
 
-namespace {
-
-// An amount as the question about typing sees it: by its value where it holds
-// a number, so the form's own cleaning ("$30" becoming 30, a total given its
-// money form) is no typing.
-QString amountKey(const QString &text)
-{
-    if (InvoiceSums::holdsNumber(text)) {
-        if (const auto cents = InvoiceSums::exactCents(text))
-            return QStringLiteral("=") + QString::number(*cents);
-    }
-    return InvoiceSums::withoutDollar(text).trimmed();
-}
-
-} // namespace
-
-QStringList NewInvoiceWindow::typing() const
-{
-    QStringList texts;
-    for (int i = 0; i < 4; ++i)
-        texts << m_description[i]->text() << m_quantity[i]->text().trimmed() << amountKey(m_unitPrice[i]->text())
-              << amountKey(m_subTotal[i]->text());
-    texts << amountKey(m_ui->TotalField->text()) << m_ui->DateDueField->text() << m_ui->Paydate->text()
-          << m_ui->RefIDLabel->text();
-    return texts;
-}
-
 void NewInvoiceWindow::markStored()
 {
-    m_stored = typing();
+    m_stored = m_fields.snapshot();
 }
 
 bool NewInvoiceWindow::hasUnstoredTyping() const
 {
-    return typing() != m_stored;
+    return m_fields.snapshot() != m_stored;
 }
 
 bool NewInvoiceWindow::typingMayGo()
@@ -385,19 +264,9 @@ bool NewInvoiceWindow::typingMayGo()
     return false;
 }
 
-bool NewInvoiceWindow::headingMayGo()
-{
-    if (!m_headingPending || writeHeading())
-        return true;
-    return Dialogs::current().ask(QStringLiteral("The invoice heading could not be saved to the database. "
-                                                 "Close the form without it?"),
-                                  false)
-           == Answer::Yes;
-}
-
 bool NewInvoiceWindow::mayLeave()
 {
-    return typingMayGo() && headingMayGo();
+    return typingMayGo() && m_heading->mayGo();
 }
 
 void NewInvoiceWindow::CancelButton_Action()
@@ -464,11 +333,11 @@ bool NewInvoiceWindow::eventFilter(QObject *watched, QEvent *event)
                     TotalField_LostFocus();
             } else if (type == QEvent::FocusOut) {
                 for (int i = 0; i < 4; ++i) {
-                    if (watched == m_quantity[i])
+                    if (watched == m_lines.quantity[i])
                         QuantityField_LostFocus(i + 1);
-                    else if (watched == m_unitPrice[i])
+                    else if (watched == m_lines.unitPrice[i])
                         UnitPriceField_LostFocus(i + 1);
-                    else if (watched == m_subTotal[i])
+                    else if (watched == m_lines.subTotal[i])
                         SubTotalField_LostFocus(i + 1);
                 }
             }
@@ -477,130 +346,41 @@ bool NewInvoiceWindow::eventFilter(QObject *watched, QEvent *event)
     return Window::eventFilter(watched, event);
 }
 
-void NewInvoiceWindow::workOutLine(int line)
-{
-    const int i = line - 1;
-    QLineEdit *price = m_unitPrice[i];
-    const QString cleaned = InvoiceSums::withoutDollar(price->text());
-    if (cleaned != price->text())
-        price->setText(cleaned);
-    // Only a quantity and a price that both hold numbers make a line's sum;
-    // elsewhere the subtotal typed by hand stands.
-    if (!InvoiceSums::holdsNumber(m_quantity[i]->text()) || !InvoiceSums::holdsNumber(cleaned))
-        return;
-    // A product too large to be summed exactly is shown as none, never as a wrong one.
-    const auto product = InvoiceSums::lineCents(m_quantity[i]->text(), cleaned);
-    m_subTotal[i]->setText(product ? InvoiceSums::plain(*product) : QString());
-}
-
-bool NewInvoiceWindow::everySubtotalBlank() const
-{
-    for (QLineEdit *sub : m_subTotal)
-        if (!sub->text().trimmed().isEmpty())
-            return false;
-    return true;
-}
-
-void NewInvoiceWindow::workOutTotal()
-{
-    // No total rather than a wrong one; Store, Print and PDF say why.
-    if (!linesProblem().isEmpty()) {
-        m_ui->TotalField->clear();
-        return;
-    }
-    // With no subtotal at all, a total typed by hand is the invoice's.
-    if (everySubtotalBlank())
-        return;
-    money::Sum sum;
-    for (QLineEdit *sub : m_subTotal)
-        sum.add(InvoiceSums::exactCents(sub->text()).value_or(0));
-    m_ui->TotalField->setText(InvoiceSums::plain(sum.cents()));
-}
-
-QString NewInvoiceWindow::linesProblem() const
-{
-    const QString tooLarge = QStringLiteral(" is too large for the invoice to add up exactly.");
-    for (int i = 0; i < 4; ++i) {
-        const QString line = QString::number(i + 1);
-        const QString quantity = m_quantity[i]->text();
-        const QString price = m_unitPrice[i]->text();
-        if (InvoiceSums::holdsNumber(quantity) && InvoiceSums::holdsNumber(price)) {
-            if (!InvoiceSums::lineCents(quantity, price))
-                return "The quantity times the unit price on line " + line + tooLarge;
-        } else if (!InvoiceSums::exactCents(m_subTotal[i]->text())) {
-            return "The sub total on line " + line + tooLarge;
-        }
-    }
-    // The total must read back as exactly as each of its lines.
-    money::Sum sum;
-    for (QLineEdit *sub : m_subTotal)
-        sum.add(InvoiceSums::exactCents(sub->text()).value_or(0));
-    if (sum.overflowed() || sum.cents() > money::kMostCents || sum.cents() < -money::kMostCents)
-        return QStringLiteral("The total of the sub totals") + tooLarge;
-    return QString();
-}
-
-QString NewInvoiceWindow::sumsProblem() const
-{
-    const QString lines = linesProblem();
-    if (!lines.isEmpty())
-        return lines;
-    // A total typed by hand with no subtotals: the total box's own message.
-    if (!InvoiceSums::exactCents(m_ui->TotalField->text()))
-        return kNoTotal;
-    return QString();
-}
-
 void NewInvoiceWindow::QuantityField_LostFocus(int line)
 {
-    workOutLine(line);
-    workOutTotal();
+    m_lines.workOutLine(line);
+    m_lines.workOutTotal();
 }
 
 void NewInvoiceWindow::UnitPriceField_LostFocus(int line)
 {
-    workOutLine(line);
-    workOutTotal();
+    m_lines.workOutLine(line);
+    m_lines.workOutTotal();
 }
 
 void NewInvoiceWindow::SubTotalField_LostFocus(int line)
 {
-    QLineEdit *sub = m_subTotal[line - 1];
-    const QString cleaned = InvoiceSums::withoutDollar(sub->text());
-    if (cleaned != sub->text())
-        sub->setText(cleaned);
-    workOutTotal();
+    m_lines.cleanSubTotal(line);
+    m_lines.workOutTotal();
 }
 
 void NewInvoiceWindow::TotalField_GotFocus()
 {
-    workOutTotal();
+    m_lines.workOutTotal();
 }
 
 void NewInvoiceWindow::TotalField_LostFocus()
 {
-    const QString text = m_ui->TotalField->text().trimmed();
-    // A total too large to be summed keeps its text: it never becomes $.00.
-    if (const auto cents = InvoiceSums::exactCents(text))
-        m_ui->TotalField->setText(InvoiceSums::masked(*cents));
+    m_lines.maskTotal();
 }
 
 bool NewInvoiceWindow::bringSumsUpToDate()
 {
-    for (int line = 1; line <= 4; ++line) {
-        workOutLine(line);
-        QLineEdit *sub = m_subTotal[line - 1];
-        sub->setText(InvoiceSums::withoutDollar(sub->text()));
-    }
-    workOutTotal();
-    const QString problem = sumsProblem();
-    if (!problem.isEmpty()) {
-        Dialogs::current().message(problem);
-        return false;
-    }
-    if (!m_ui->TotalField->text().trimmed().isEmpty())
-        TotalField_LostFocus();
-    return true;
+    const QString problem = m_lines.bringUpToDate(kNoTotal);
+    if (problem.isEmpty())
+        return true;
+    Dialogs::current().message(problem);
+    return false;
 }
 
 // ---- Storing ----
@@ -614,8 +394,7 @@ bool NewInvoiceWindow::store()
 {
     m_ui->HeadingName->setFocus(Qt::OtherFocusReason);
     // A heading the database refused before is tried again with the invoice.
-    if (m_headingPending)
-        writeHeading();
+    m_heading->writeIfPending();
     if (!bringSumsUpToDate())
         return false;
     if (m_ui->TotalField->text().trimmed().isEmpty()) {
@@ -648,19 +427,9 @@ bool NewInvoiceWindow::store()
     invoice.clientId = m_ui->ClientIDLabel->text();
     if (auto student = StudentStore::read(invoice.clientId); student && !student->eof())
         invoice.lastName = student->field(ClientTable::LastName);
-    for (int i = 0; i < 4; ++i) {
-        invoice.columns.setField(I::Description[i], m_description[i]->text());
-        invoice.columns.setField(I::Quantity[i], m_quantity[i]->text());
-        invoice.columns.setField(I::UnitPrice[i], m_unitPrice[i]->text());
-        invoice.columns.setField(I::SubTotal[i], m_subTotal[i]->text());
-    }
-    invoice.columns.setField(I::Total, m_ui->TotalField->text());
-    invoice.columns.setField(I::DateDue, m_ui->DateDueField->text());
-    invoice.columns.setField(I::Paid, m_ui->Paystatus->text());
-    invoice.columns.setField(I::Paidate, paidDate);
-    invoice.columns.setField(I::InvoiceDate, m_ui->DateStat->text());
+    invoice.columns = m_fields.stored();
     invoice.paidDate = paidDate;
-    invoice.amount = InvoiceSums::withoutDollar(m_ui->TotalField->text());
+    invoice.amount = money::withoutDollar(m_ui->TotalField->text());
 
     const InvoiceStore::Stored result = InvoiceStore::store(invoice);
     if (result == InvoiceStore::Stored::Failed) {
@@ -693,18 +462,18 @@ InvoicePageTexts NewInvoiceWindow::pageTexts() const
     t.billingCaption = m_ui->BillAddStatic->text();
     t.studentAddress = m_studentAddress;
     t.billingAddress = m_billingAddress;
-    t.clientId = m_ui->ClientIDLabel->text();
-    t.refId = m_ui->RefIDLabel->text();
-    t.invoiceDate = m_ui->DateStat->text();
+    t.clientId = m_fields.text(InvoiceTable::ClientID);
+    t.refId = m_fields.text(InvoiceTable::RefID);
+    t.invoiceDate = m_fields.text(InvoiceTable::InvoiceDate);
     for (int i = 0; i < 4; ++i) {
-        t.description[i] = m_description[i]->text();
-        t.quantity[i] = m_quantity[i]->text();
-        t.unitPrice[i] = m_unitPrice[i]->text();
-        t.subTotal[i] = m_subTotal[i]->text();
+        t.description[i] = m_fields.text(InvoiceTable::Description[i]);
+        t.quantity[i] = m_fields.text(InvoiceTable::Quantity[i]);
+        t.unitPrice[i] = m_fields.text(InvoiceTable::UnitPrice[i]);
+        t.subTotal[i] = m_fields.text(InvoiceTable::SubTotal[i]);
     }
-    t.dateDue = m_ui->DateDueField->text();
-    t.total = m_ui->TotalField->text();
-    t.paidDate = m_ui->Paydate->text();
+    t.dateDue = m_fields.text(InvoiceTable::DateDue);
+    t.total = m_fields.text(InvoiceTable::Total);
+    t.paidDate = m_fields.text(InvoiceTable::Paidate);
     // Paid only with a paid date that names a day; drawing the page tells nothing.
     t.paid = dateFromText(t.paidDate).has_value();
     return t;
@@ -719,14 +488,14 @@ void NewInvoiceWindow::PrintGrphbttn_Action()
         return;
     QPrinter printer;
     if (Dialogs::current().choosePrinter(printer)) {
-        greyHeadingName();
+        m_heading->greyName();
         PrinterGraphics page(printer);
         if (page.isActive())
             drawInvoicePage(page, pageTexts());
         else
             Dialogs::current().message(QStringLiteral("The invoice could not be printed on that printer."));
     }
-    resetHeadingColours();
+    m_heading->whiteName();
 }
 
 void NewInvoiceWindow::PFDbttn_Action()
@@ -735,37 +504,12 @@ void NewInvoiceWindow::PFDbttn_Action()
     m_ui->Paystatus->setFocus(Qt::OtherFocusReason);
     if (!summed)
         return;
-    // The dialog starts where the last PDF went, while that folder is there.
-    const QString start = QFileInfo(lastPdfFolder()).isDir() ? lastPdfFolder() : ProgramFolder::path();
-    QString path = Dialogs::current().saveFile("Student Invoice " + m_ui->RefIDLabel->text() + ".pdf", start);
-    if (path.isEmpty()) {
-        resetHeadingColours();
-        return;
+    const QString path = choosePdfPath(m_ui->RefIDLabel->text());
+    if (!path.isEmpty()) {
+        m_heading->greyName();
+        writeInvoicePdf(pageTexts(), path, m_ui->allExamplesProgressIndicator);
     }
-    // The viewer is handed a file that says it is a PDF.
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-        path += QStringLiteral(".pdf");
-        if (QFileInfo::exists(path)
-            && Dialogs::current().ask("A file named \"" + QFileInfo(path).fileName() + "\" already exists. Replace it?", false)
-                   != Answer::Yes) {
-            resetHeadingColours();
-            return;
-        }
-    }
-    path = QFileInfo(path).absoluteFilePath();
-    greyHeadingName();
-    PDFGraphics page(612, 792);
-    drawInvoicePage(page, pageTexts());
-    PDFDocumentWriter writer;
-    if (writer.Write(page, path, m_ui->allExamplesProgressIndicator)) {
-        lastPdfFolder() = QFileInfo(path).absolutePath();
-        if (!Dialogs::current().openDocument(path))
-            Dialogs::current().message("The PDF was written to " + path + ", but no program could be found to show it.");
-    } else {
-        Dialogs::current().message("An error occurred while saving the PDF" + QString(2, kCR)
-                                   + "Could not save the PDF to the file at " + path + ".");
-    }
-    resetHeadingColours();
+    m_heading->whiteName();
 }
 
 } // namespace velmora

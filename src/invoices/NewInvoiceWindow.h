@@ -5,14 +5,15 @@
 // heading, works out the line sums and the total, stores the invoice with the
 // ledger copy of a paid one, prints it and writes it as a PDF file.
 
+#include "common/FieldMap.h"
+#include "invoices/InvoiceHeading.h"
 #include "invoices/InvoicePage.h"
+#include "invoices/InvoiceSums.h"
 #include "platform/Window.h"
 
 #include <QStringList>
 
 #include <memory>
-
-class QLineEdit;
 
 namespace Ui {
 class NewInvoiceWindowForm;
@@ -84,54 +85,28 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    void loadHeading();
-    // Writes the heading row; false when the database refused, and then the
-    // write is tried again at the next change, Store and close.
-    bool writeHeading();
-    // The heading's text for the database: a field left as it was loaded
-    // gives the stored text exactly, an edited one keeps the stored line ends.
-    QString headingText(const QString &shown, const QString &stored, const QString &loadedShown) const;
-    void resetHeadingColours();
-    void greyHeadingName();
     bool isNewMode() const;
     // Works out every line whose quantity and unit price both hold numbers,
     // the total from the subtotals, and gives the total its money form.
     // False, once said why, when an amount is too large to be summed exactly.
     bool bringSumsUpToDate();
-    // Why the amounts on the form cannot be summed exactly; empty when they can.
-    QString sumsProblem() const;
-    // The same for the item lines alone.
-    QString linesProblem() const;
-    void workOutLine(int line);
-    void workOutTotal();
-    bool everySubtotalBlank() const;
     // Stores the form; true when it was written.
     bool store();
     // Asks about typing not stored; false when the user chose to stay.
     bool typingMayGo();
-    // A heading not yet written is tried once more; when it still cannot be,
-    // the user says whether the form goes without it.
-    bool headingMayGo();
     void markStored();
-    QStringList typing() const;
     // The student's and the billing address: as the Student Details page
     // lays them out for a new invoice, as a stored invoice shows them else.
     void setAddresses(const QString &clientId, bool storedInvoice);
 
     std::unique_ptr<Ui::NewInvoiceWindowForm> m_ui;
-    QLineEdit *m_quantity[4];
-    QLineEdit *m_unitPrice[4];
-    QLineEdit *m_subTotal[4];
-    QLineEdit *m_description[4];
+    // The invoice's fields and their columns: loaded, asked about, stored and printed from here.
+    FieldMap m_fields;
+    InvoiceSums::Lines m_lines;
+    std::unique_ptr<InvoiceHeading> m_heading;
     QString m_studentAddress;
     QString m_billingAddress;
     QStringList m_stored;
-    // The heading as it was read, and as its fields showed it then.
-    QString m_storedName, m_storedAddress, m_storedPhone;
-    QString m_loadedName, m_loadedAddress, m_loadedPhone;
-    bool m_headingLoading = true;
-    bool m_headingFailTold = false;
-    bool m_headingPending = false;
 };
 
 // The form for a new invoice to that student, shown in front.

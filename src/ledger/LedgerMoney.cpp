@@ -40,14 +40,13 @@ std::optional<QString> storedAmount(const QString &typed)
     const QRegularExpressionMatch match = number.match(text);
     if (!match.hasMatch() || (match.captured(1).isEmpty() && match.captured(3).isEmpty()))
         return std::nullopt;
-    text.remove(QLatin1Char('$'));
-    text.remove(QLatin1Char(','));
-    return text;
+    return money::withoutDollar(text).remove(QLatin1Char(','));
 }
 
 bool summable(const QString &kept)
 {
-    return money::exactCents(kept).has_value();
+    // Read as typed: a number beyond any double is too large, not 0.
+    return money::typedCents(kept).has_value();
 }
 
 } // namespace velmora::ledger

@@ -22,11 +22,26 @@ const QString kRowsOf =
 // of them alike.
 const QString kRowsNumbered = editableSelect(QStringLiteral("* FROM AttendanceDB WHERE RefID = ? AND ClientID = ?"));
 
+// Every column of the ledger and the member of a row that holds it.
+struct Column {
+    const QString &name;
+    QString Row::*member;
+    // Written from the entry form; the number and the invoice number never are.
+    bool formColumn;
+};
+// In the order the entry form writes them.
+const Column kColumns[] = {
+    {L::Date, &Row::date, true},     {L::ClientID, &Row::clientId, true}, {L::Amount, &Row::credit, true},
+    {L::Attndxtr1, &Row::debit, true}, {L::Show, &Row::show, true},       {L::Method, &Row::method, true},
+    {L::Comments, &Row::comments, true}, {L::RefID, &Row::refId, false},   {L::Attndxtr2, &Row::invoice, false},
+};
+
 Row rowAt(const RecordSet &set)
 {
-    return Row{set.field(L::RefID),     set.field(L::ClientID), set.field(L::Date),
-               set.field(L::Attndxtr1), set.field(L::Amount),   set.field(L::Method),
-               set.field(L::Show),      set.field(L::Attndxtr2), set.field(L::Comments)};
+    Row row;
+    for (const Column &column : kColumns)
+        row.*column.member = set.field(column.name);
+    return row;
 }
 
 // The rows of the shown row's number and student, on the first that reads
@@ -40,16 +55,32 @@ std::optional<RecordSet> onTheRowShown(const Row &shown)
     return set;
 }
 
-// The columns the entry form writes, with their values from a row; the
-// invoice number is never among them.
+// The columns the entry form writes, with their values from a row.
 std::vector<std::pair<QString, QString>> formColumns(const Row &row)
 {
-    return {{L::Date, row.date},     {L::ClientID, row.clientId}, {L::Amount, row.credit},
-            {L::Attndxtr1, row.debit}, {L::Show, row.show},       {L::Method, row.method},
-            {L::Comments, row.comments}};
+    std::vector<std::pair<QString, QString>> columns;
+    for (const Column &column : kColumns)
+        if (column.formColumn)
+            columns.emplace_back(column.name, row.*column.member);
+    return columns;
 }
 
 } // namespace
+
+QString Row::value(const QString &column) const
+{
+    for (const Column &known : kColumns)
+        if (known.name.compare(column, Qt::CaseInsensitive) == 0)
+            return this->*known.member;
+    return QString();
+}
+
+void Row::setValue(const QString &column, const QString &text)
+{
+    for (const Column &known : kColumns)
+        if (known.name.compare(column, Qt::CaseInsensitive) == 0)
+            this->*known.member = text;
+}
 
 std::optional<std::vector<Row>> rowsOf(const QString &clientId)
 {

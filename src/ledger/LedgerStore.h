@@ -25,6 +25,10 @@ struct Row {
     // Rows are the same when every column is; a row is found again by all
     // of them, whatever numbers another tool left twice.
     bool operator==(const Row &) const = default;
+
+    // The text of a column of LedgerTable; empty for one the ledger does not have.
+    QString value(const QString &column) const;
+    void setValue(const QString &column, const QString &text);
 };
 
 // The student's rows in the order of their numbers (RefID as a number);

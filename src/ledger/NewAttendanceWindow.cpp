@@ -5,6 +5,7 @@
 #include "common/Money.h"
 #include "ledger/AttendanceWindow.h"
 #include "ledger/LedgerMoney.h"
+#include "ledger/LedgerTable.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "ui_NewAttendanceWindow.h"
@@ -39,6 +40,12 @@ NewAttendanceWindow::NewAttendanceWindow() : m_ui(std::make_unique<Ui::NewAttend
     comments.setColor(QPalette::Inactive, QPalette::Highlight, comments.color(QPalette::Inactive, QPalette::Base));
     comments.setColor(QPalette::Inactive, QPalette::HighlightedText, comments.color(QPalette::Inactive, QPalette::Text));
     m_ui->CommentsField->setPalette(comments);
+    m_fields = FieldMap{
+        {m_ui->ClientIDField, LedgerTable::ClientID},  {m_ui->PaymentDateField, LedgerTable::Date},
+        {m_ui->Debitfld, LedgerTable::Attndxtr1},      {m_ui->AmountPaidField, LedgerTable::Amount},
+        {m_ui->MethodField, LedgerTable::Method},      {m_ui->ShowField, LedgerTable::Show},
+        {m_ui->RefIDfld, LedgerTable::RefID},          {m_ui->CommentsField, LedgerTable::Comments},
+    };
 
     connect(m_ui->EnterRecordButton, &QPushButton::clicked, this, &NewAttendanceWindow::EnterRecordButton_Action);
     connect(m_ui->ClearFormButton, &QPushButton::clicked, this, &NewAttendanceWindow::ClearFormButton_Action);
@@ -66,14 +73,7 @@ NewAttendanceWindow *NewAttendanceWindow::openEdit(const LedgerStore::Row &row)
     ui.EnterRecordButton->setText(kSaveEdits);
     form->setWindowTitle(QStringLiteral("Edit Attendance/Payment Record"));
     ui.NewPaymentLabel->setText(QStringLiteral("Edit Payment or Attendance Record"));
-    ui.ClientIDField->setText(row.clientId);
-    ui.PaymentDateField->setText(row.date);
-    ui.Debitfld->setText(row.debit);
-    ui.AmountPaidField->setText(row.credit);
-    ui.MethodField->setText(row.method);
-    ui.ShowField->setText(row.show);
-    ui.RefIDfld->setText(row.refId);
-    ui.CommentsField->setPlainText(row.comments);
+    form->m_fields.load([&row](const QString &column) { return row.value(column); });
     form->m_shown = row;
     form->showInFront();
     return form;
@@ -137,11 +137,14 @@ bool NewAttendanceWindow::takeAmount(QLineEdit *field, const QString &name)
 
 LedgerStore::Row NewAttendanceWindow::typedRow() const
 {
-    return LedgerStore::Row{m_ui->RefIDfld->text(),   m_clientId,
-                            m_ui->PaymentDateField->text(), m_ui->Debitfld->text(),
-                            m_ui->AmountPaidField->text(),  m_ui->MethodField->text(),
-                            m_ui->ShowField->text(),        QString(),
-                            m_ui->CommentsField->toPlainText()};
+    LedgerStore::Row row;
+    for (const FieldColumn &entry : m_fields.entries())
+        row.setValue(entry.column, FieldMap::value(entry));
+    // The student the form was opened for, whatever its field shows; a row
+    // made by hand comes from no invoice.
+    row.clientId = m_clientId;
+    row.invoice.clear();
+    return row;
 }
 
 void NewAttendanceWindow::EnterRecordButton_Action()

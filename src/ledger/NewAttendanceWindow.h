@@ -4,6 +4,7 @@
 // opened for; its mode is the caption of its main button ("New Record" or
 // "Save Edits").
 
+#include "common/FieldMap.h"
 #include "ledger/LedgerStore.h"
 #include "platform/Window.h"
 
@@ -52,6 +53,8 @@ private:
     bool takeAmount(QLineEdit *field, const QString &name);
 
     std::unique_ptr<Ui::NewAttendanceWindowForm> m_ui;
+    // The form's fields and the ledger columns they show and write.
+    FieldMap m_fields;
     QString m_clientId;
     // The entry an edit writes back to, as it was read, whatever the ledger
     // page selects since.

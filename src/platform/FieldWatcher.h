@@ -18,6 +18,25 @@
 
 namespace velmora {
 
+class FieldWatcher;
+
+// While one lives, the page is setting text by code: a change it sees then is
+// not the user's edit. The flag it holds is set for its lifetime and given
+// back as it was, so guards may nest.
+class Loading {
+public:
+    explicit Loading(bool &loading) : m_loading(loading), m_was(loading) { m_loading = true; }
+    // The watcher's own flag: its fields see no edit while the guard lives.
+    explicit Loading(FieldWatcher &watcher);
+    ~Loading() { m_loading = m_was; }
+    Loading(const Loading &) = delete;
+    Loading &operator=(const Loading &) = delete;
+
+private:
+    bool &m_loading;
+    bool m_was;
+};
+
 class FieldWatcher : public QObject {
     Q_OBJECT
 public:
@@ -49,20 +68,7 @@ public:
     void leaveFocused();
 
     // While one lives, text the page sets by code does not count as an edit.
-    class Loading {
-    public:
-        explicit Loading(FieldWatcher &watcher) : m_watcher(watcher), m_was(watcher.m_loading)
-        {
-            m_watcher.m_loading = true;
-        }
-        ~Loading() { m_watcher.m_loading = m_was; }
-        Loading(const Loading &) = delete;
-        Loading &operator=(const Loading &) = delete;
-
-    private:
-        FieldWatcher &m_watcher;
-        bool m_was;
-    };
+    using Loading = velmora::Loading;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -77,9 +83,13 @@ private:
     Field *find(const QObject *widget);
     void edited(const QObject *field);
 
+    friend class velmora::Loading;
+
     bool &m_edited;
     bool m_loading = false;
     std::vector<Field> m_fields;
 };
+
+inline Loading::Loading(FieldWatcher &watcher) : Loading(watcher.m_loading) {}
 
 } // namespace velmora

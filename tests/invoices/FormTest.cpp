@@ -4,7 +4,6 @@
 #include "common/Application.h"
 #include "help/HelpWindow.h"
 #include "common/Money.h"
-#include "invoices/InvoiceSums.h"
 
 #include <QTextEdit>
 
@@ -268,9 +267,9 @@ TEST_F(FormTest, MoneyTextsAsTheMaskWritesThem)
     };
     for (const Case &c : cases) {
         EXPECT_EQ(money::cents(c.typed), c.cents) << c.typed;
-        EXPECT_EQ(InvoiceSums::exactCents(c.typed), c.cents) << c.typed;
-        EXPECT_EQ(InvoiceSums::plain(c.cents), c.plain) << c.typed;
-        EXPECT_EQ(InvoiceSums::masked(c.cents), c.masked) << c.typed;
+        EXPECT_EQ(money::typedCents(c.typed), c.cents) << c.typed;
+        EXPECT_EQ(money::plainText(c.cents), c.plain) << c.typed;
+        EXPECT_EQ(money::totalText(c.cents, money::Grouping::None), c.masked) << c.typed;
     }
 }
 
@@ -314,6 +313,18 @@ TEST_F(FormTest, TheHeadingLoadsWithoutBeingWrittenAndEveryEditWritesIt)
     EXPECT_EQ(file().rows("SELECT Name, Address, Phone, counter FROM HeadingDB"),
               (std::vector<QStringList>{{"Jo Keys!", "10 Tune St", "Business numbers and details are entered here",
                                          "7"}}));
+
+    // Read again on the open form, as another tool left it, when a stored
+    // invoice is shown: nothing is written while the fields fill.
+    file().exec("INSERT INTO InvoiceDB (RefID, ClientID, Total) VALUES ('250', '500', '$10.00');");
+    file().exec("UPDATE HeadingDB SET Name = 'Al Keys', Address = '1 Chord Rd' || char(13, 10) || 'Kew', "
+                "Phone = '555 0101', counter = '8';");
+    file().exec("CREATE TRIGGER heading_writes AFTER UPDATE ON HeadingDB BEGIN "
+                "UPDATE HeadingDB SET counter = counter + 100; END;");
+    ASSERT_TRUE(openInvoice("250", "500"));
+    EXPECT_EQ(field("HeadingName")->text(), "Al Keys");
+    EXPECT_EQ(file().rows("SELECT Name, Address, Phone, counter FROM HeadingDB"),
+              (std::vector<QStringList>{{"Al Keys", "1 Chord Rd\r\nKew", "555 0101", "8"}}));
 }
 
 TEST_F(FormTest, WithNoHeadingRowTheLayoutTextsShowAndAnEditAddsTheRow)

@@ -7,6 +7,8 @@
 
 #include <QAction>
 
+#include <string>
+
 namespace velmora::test {
 namespace {
 
@@ -118,6 +120,9 @@ struct AmountCase {
     const char *refusal = kNotANumber;
 };
 
+// A whole number of 401 digits.
+const std::string kPastAnyDouble = "1" + std::string(400, '0');
+
 TEST_F(EntryFormTest, AmountsMustBeNumbersAndAreKeptAsPlainNumbers)
 {
     const AmountCase cases[] = {
@@ -144,6 +149,8 @@ TEST_F(EntryFormTest, AmountsMustBeNumbersAndAreKeptAsPlainNumbers)
         {"-1000000000000.01", std::nullopt, kTooLarge},
         {"9999999999999", std::nullopt, kTooLarge},
         {"99999999999999999999", std::nullopt, kTooLarge},
+        // Past any number a double holds: too large, never taken as 0.
+        {kPastAnyDouble.c_str(), std::nullopt, kTooLarge},
     };
     openHub();
     openLedger();
