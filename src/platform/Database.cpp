@@ -372,6 +372,41 @@ std::optional<RecordSet> Database::select(const QString &sql, const QStringList 
     return rs;
 }
 
+int Database::Row::count() const
+{
+    return sqlite3_data_count(m_stmt);
+}
+
+QByteArrayView Database::Row::utf8(int index) const
+{
+    if (index < 0 || index >= count())
+        return {};
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, index));
+    return text ? QByteArrayView(text, sqlite3_column_bytes(m_stmt, index)) : QByteArrayView();
+}
+
+QString Database::Row::text(int index) const
+{
+    const QByteArrayView bytes = utf8(index);
+    return bytes.isNull() ? QString("") : QString::fromUtf8(bytes);
+}
+
+bool Database::forEach(const QString &sql, const QStringList &values, const std::function<bool(const Row &)> &each)
+{
+    m_error.clear();
+    if (!m_db)
+        return fail();
+    Statement st;
+    if (!prepare(m_db, sql, values, st) || !st.stmt)
+        return fail();
+    const Row row(st.stmt);
+    int rc;
+    while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW)
+        if (!each(row))
+            return true;
+    return rc == SQLITE_DONE ? true : fail();
+}
+
 bool Database::insertRecord(const QString &table, const Record &record)
 {
     if (record.names().isEmpty()) {
