@@ -280,6 +280,10 @@ std::unique_ptr<Database> Database::open(const QString &path, QString *error, co
             return failed(text);
         }
     }
+    // A page cache of about 16 MB holds the whole invoice table of a large
+    // studio, so reading every invoice again comes from memory. It only tunes
+    // this connection and writes nothing; a refusal leaves the default.
+    sqlite3_exec(db, "PRAGMA cache_size = -16000", nullptr, nullptr, nullptr);
     if (!addProgramFunctions(db))
         return failed(QString::fromUtf8(sqlite3_errmsg(db)));
     return std::unique_ptr<Database>(new Database(db, path));
