@@ -47,8 +47,10 @@ CREATE INDEX IF NOT EXISTS ClientDB_LastName ON ClientDB (LastName);
 CREATE INDEX IF NOT EXISTS ClientDB_ClientNumber ON ClientDB (CAST(ClientID AS INTEGER));
 CREATE INDEX IF NOT EXISTS InvoiceDB_ClientNumber ON InvoiceDB (CAST(ClientID AS INTEGER));
 CREATE INDEX IF NOT EXISTS AttendanceDB_ClientNumber ON AttendanceDB (CAST(ClientID AS INTEGER));
-CREATE INDEX IF NOT EXISTS InvoiceDB_RefNumber ON InvoiceDB (CAST(RefID AS INTEGER));
 CREATE INDEX IF NOT EXISTS AttendanceDB_RefNumber ON AttendanceDB (CAST(RefID AS INTEGER));
+-- The invoice list's order, by number and then by the text of the number; it
+-- also gives the highest invoice number.
+CREATE INDEX IF NOT EXISTS InvoiceDB_ListOrder ON InvoiceDB (CAST(RefID AS INTEGER), RefID);
 -- The invoice number a paid invoice's ledger copy carries.
 CREATE INDEX IF NOT EXISTS AttendanceDB_CopyNumber ON AttendanceDB (CAST(Attndxtr2 AS INTEGER));
 

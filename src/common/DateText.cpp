@@ -168,4 +168,64 @@ std::optional<QDate> dateFromText(const QString &text)
     return date;
 }
 
+namespace {
+
+// The digits of a whole number from `at`, up to the next hyphen or the end:
+// its value, or -1 when there are none or anything else stands among them.
+// Nine digits at most, so the value fits; more is left to the full reading.
+int digitsAt(QByteArrayView text, qsizetype &at)
+{
+    int value = 0;
+    const qsizetype first = at;
+    for (; at < text.size() && text[at] != '-'; ++at) {
+        const char c = text[at];
+        if (c < '0' || c > '9' || at - first >= 9)
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return at == first ? -1 : value;
+}
+
+// The month of three ASCII letters at `at`, in any letter case; 0 for none.
+int monthAt(QByteArrayView text, qsizetype at)
+{
+    static const char kNames[] = "janfebmaraprmayjunjulaugsepoctnovdec";
+    char lower[3];
+    for (int i = 0; i < 3; ++i) {
+        const char c = text[at + i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+            return 0;
+        lower[i] = char(c | 0x20);
+    }
+    for (int month = 0; month < 12; ++month)
+        if (lower[0] == kNames[3 * month] && lower[1] == kNames[3 * month + 1] && lower[2] == kNames[3 * month + 2])
+            return month + 1;
+    return 0;
+}
+
+} // namespace
+
+std::optional<QDate> dateFromUtf8(QByteArrayView text)
+{
+    // The stored form: digits, a hyphen, three letters, a hyphen, digits.
+    // Within it every reading agrees with dateFromText's; a text outside it
+    // is given to dateFromText whole, so both always read a text alike.
+    qsizetype at = 0;
+    const int day = digitsAt(text, at);
+    const bool monthFits = day >= 0 && at + 4 < text.size() && text[at] == '-' && text[at + 4] == '-';
+    const int month = monthFits ? monthAt(text, at + 1) : 0;
+    int year = -1;
+    if (month > 0) {
+        at += 5;
+        year = digitsAt(text, at);
+        if (at != text.size())
+            year = -1;
+    }
+    if (year < 0)
+        return dateFromText(QString::fromUtf8(text));
+    if (day < 1 || day > 31 || year < 1 || year > 9999 || !QDate::isValid(year, month, day))
+        return std::nullopt;
+    return QDate(year, month, day);
+}
+
 } // namespace velmora

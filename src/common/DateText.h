@@ -6,6 +6,7 @@
 // only in whether an empty box is acceptable and in the wording of their
 // messages, which the DateCheck names.
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 
@@ -47,5 +48,9 @@ int ConvertMonth(const QString &name);
 // The calendar date a date text names, or nothing when the text names none:
 // a stored "31-Feb-2010" passes CheckDate, but there is no such day.
 std::optional<QDate> dateFromText(const QString &text);
+// The same reading of a date text held as UTF-8 bytes, as a column of the
+// database gives it: the stored form ("1-Jan-2010", digits, any letter case)
+// is read straight from the bytes, any other text as dateFromText reads it.
+std::optional<QDate> dateFromUtf8(QByteArrayView text);
 
 } // namespace velmora

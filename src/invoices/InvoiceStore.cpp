@@ -188,18 +188,17 @@ bool removeInvoice(const ListRow &listed)
                                  {listed.rowId, listed.refId, listed.clientId});
 }
 
-bool forEachPaidDate(const std::function<void(const QString &paidDate, const QString &total)> &each)
+bool forEachPaidDate(const std::function<void(QByteArrayView paidDate, QByteArrayView total)> &each)
 {
     if (!Vlrdatabase5)
         return false;
     // An unpaid invoice has no paid date and never counts.
-    auto rows = Vlrdatabase5->select("SELECT " + I::Paidate + ", " + I::Total + " FROM " + I::Table + " WHERE "
-                                     + I::Paidate + " <> ''");
-    if (!rows)
-        return false;
-    for (; !rows->eof(); rows->moveNext())
-        each(rows->field(0), rows->field(1));
-    return true;
+    return Vlrdatabase5->forEach("SELECT " + I::Paidate + ", " + I::Total + " FROM " + I::Table + " WHERE "
+                                     + I::Paidate + " <> ''",
+                                 {}, [&](const Database::Row &row) {
+                                     each(row.utf8(0), row.utf8(1));
+                                     return true;
+                                 });
 }
 
 std::optional<Heading> readHeading()

@@ -112,8 +112,9 @@ QString listCopyComment();
 // when the database refused.
 bool removeInvoice(const ListRow &row);
 
-// Hands the paid date and total of every invoice with a paid date to `each`;
-// false when the table cannot be read.
-bool forEachPaidDate(const std::function<void(const QString &paidDate, const QString &total)> &each);
+// Hands the paid date and total of every invoice with a paid date to `each`,
+// as the UTF-8 bytes the file holds (gone once `each` returns; a NULL total is
+// empty); false when the table cannot be read.
+bool forEachPaidDate(const std::function<void(QByteArrayView paidDate, QByteArrayView total)> &each);
 
 } // namespace velmora::InvoiceStore

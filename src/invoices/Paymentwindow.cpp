@@ -14,21 +14,18 @@ namespace velmora {
 
 Income income(const std::optional<QDate> &from, const QDate &to)
 {
-    // Paid dates and totals repeat over the years: each text is read once.
-    QHash<QString, std::optional<QDate>> days;
-    QHash<QString, std::optional<qint64>> amounts;
+    // Totals repeat over the years: each text is read once. A total is looked
+    // up by the bytes in place and copied only when it is new.
+    QHash<QByteArray, std::optional<qint64>> amounts;
     money::Sum sum;
     bool exact = true;
-    const bool read = InvoiceStore::forEachPaidDate([&](const QString &paidDate, const QString &total) {
-        auto day = days.constFind(paidDate);
-        if (day == days.cend())
-            day = days.insert(paidDate, dateFromText(paidDate));
-        const std::optional<QDate> &paid = *day;
+    const bool read = InvoiceStore::forEachPaidDate([&](QByteArrayView paidDate, QByteArrayView total) {
+        const std::optional<QDate> paid = dateFromUtf8(paidDate);
         if (!paid || *paid > to || (from && *paid < *from))
             return;
-        auto amount = amounts.constFind(total);
+        auto amount = amounts.constFind(QByteArray::fromRawData(total.data(), total.size()));
         if (amount == amounts.cend())
-            amount = amounts.insert(total, money::exactCents(total));
+            amount = amounts.insert(total.toByteArray(), money::exactCents(QString::fromUtf8(total)));
         // An amount too large to count exactly spoils the total, as a sum
         // past 64 bits does: neither is passed off as a smaller figure.
         if (!*amount)

@@ -280,6 +280,10 @@ std::unique_ptr<Database> Database::open(const QString &path, QString *error, co
             return failed(text);
         }
     }
+    // A page cache of about 16 MB holds the whole invoice table of a large
+    // studio, so reading every invoice again comes from memory. It only tunes
+    // this connection and writes nothing; a refusal leaves the default.
+    sqlite3_exec(db, "PRAGMA cache_size = -16000", nullptr, nullptr, nullptr);
     if (!addProgramFunctions(db))
         return failed(QString::fromUtf8(sqlite3_errmsg(db)));
     return std::unique_ptr<Database>(new Database(db, path));
@@ -370,6 +374,41 @@ std::optional<RecordSet> Database::select(const QString &sql, const QStringList 
         return std::nullopt;
     }
     return rs;
+}
+
+int Database::Row::count() const
+{
+    return sqlite3_data_count(m_stmt);
+}
+
+QByteArrayView Database::Row::utf8(int index) const
+{
+    if (index < 0 || index >= count())
+        return {};
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, index));
+    return text ? QByteArrayView(text, sqlite3_column_bytes(m_stmt, index)) : QByteArrayView();
+}
+
+QString Database::Row::text(int index) const
+{
+    const QByteArrayView bytes = utf8(index);
+    return bytes.isNull() ? QString("") : QString::fromUtf8(bytes);
+}
+
+bool Database::forEach(const QString &sql, const QStringList &values, const std::function<bool(const Row &)> &each)
+{
+    m_error.clear();
+    if (!m_db)
+        return fail();
+    Statement st;
+    if (!prepare(m_db, sql, values, st) || !st.stmt)
+        return fail();
+    const Row row(st.stmt);
+    int rc;
+    while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW)
+        if (!each(row))
+            return true;
+    return rc == SQLITE_DONE ? true : fail();
 }
 
 bool Database::insertRecord(const QString &table, const Record &record)

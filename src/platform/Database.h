@@ -6,14 +6,17 @@
 // autocommit with a rollback journal, so each write is in the file as soon as
 // it returns and the file alone is the whole database (it can be copied).
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace velmora {
 
@@ -90,6 +93,23 @@ private:
 
 class Database {
 public:
+    // The row a statement stands on while forEach() steps it; it lives only
+    // for the call it is handed to. Columns are by index, from 0.
+    class Row {
+    public:
+        int count() const;
+        // The column's text; empty for NULL or an index out of range.
+        QString text(int index) const;
+        // The same text as its UTF-8 bytes, read in place: no copy is made, and
+        // the bytes are gone once the call returns.
+        QByteArrayView utf8(int index) const;
+
+    private:
+        friend class Database;
+        explicit Row(sqlite3_stmt *stmt) : m_stmt(stmt) {}
+        sqlite3_stmt *m_stmt;
+    };
+
     ~Database();
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
@@ -113,6 +133,11 @@ public:
 
     // Runs a select; nothing when the statement fails (errorMessage() says why).
     std::optional<RecordSet> select(const QString &sql, const QStringList &values = {});
+    // Runs a select and hands each row to `each` as the statement steps onto
+    // it, with no copy of the rows held; `each` returns false to stop early.
+    // False when the statement fails (errorMessage() says why); stopping
+    // early is no failure.
+    bool forEach(const QString &sql, const QStringList &values, const std::function<bool(const Row &)> &each);
     // Runs a statement that returns no rows.
     bool execute(const QString &sql, const QStringList &values = {});
     // Inserts a new row; the table name must be one of the program's own.

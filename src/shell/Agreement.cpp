@@ -22,7 +22,10 @@ Agreement::Agreement() : m_ui(std::make_unique<Ui::AgreementForm>())
            .height = 523,
            .kind = WindowKind::Document,
            .placeBelow = 0});
-    menuBar()->hide(); // it carries the bar, but shows none while in front
+    // It carries the bar, but shows none while in front; the window is then
+    // sized again around its page alone, so no strip is left where the bar was.
+    menuBar()->hide();
+    setContentSize(342, 523);
 
     setBackdrop(m_ui->Canvas1, logosmall2());
     connect(m_ui->PushButton1, &QPushButton::clicked, this, &Agreement::PushButton1_Action);

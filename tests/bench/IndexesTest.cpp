@@ -121,7 +121,7 @@ TEST_F(IndexesTest, EveryLookupByKeySearchesItsIndex)
         {"SELECT MAX(CAST(\"ClientID\" AS INTEGER)) FROM \"ClientDB\"", "ClientDB_ClientNumber"},
         {"SELECT MAX(CAST(\"ClientID\" AS INTEGER)) FROM \"InvoiceDB\"", "InvoiceDB_ClientNumber"},
         {"SELECT MAX(CAST(\"ClientID\" AS INTEGER)) FROM \"AttendanceDB\"", "AttendanceDB_ClientNumber"},
-        {"SELECT MAX(CAST(\"RefID\" AS INTEGER)) FROM \"InvoiceDB\"", "InvoiceDB_RefNumber"},
+        {"SELECT MAX(CAST(\"RefID\" AS INTEGER)) FROM \"InvoiceDB\"", "InvoiceDB_ListOrder"},
         {"SELECT MAX(CAST(\"RefID\" AS INTEGER)) FROM \"AttendanceDB\"", "AttendanceDB_RefNumber"},
     };
     for (const Lookup &lookup : lookups) {
@@ -130,6 +130,35 @@ TEST_F(IndexesTest, EveryLookupByKeySearchesItsIndex)
             plan += step.value(3) + "; ";
         EXPECT_TRUE(plan.contains(QRegularExpression(QStringLiteral("INDEX %1\\b").arg(lookup.index))))
             << lookup.statement << " runs as: " << plan.toStdString();
+    }
+}
+
+// The invoice list in its order is read along its index, with no sort of the
+// rows; one student's invoices are still found through the student's number.
+TEST_F(IndexesTest, TheInvoiceListIsReadInItsOrderWithoutASort)
+{
+    dropIndexes(allIndexNames());
+    ASSERT_TRUE(startProgram());
+
+    const QString order = QStringLiteral(" ORDER BY CAST(RefID AS INTEGER), RefID");
+    const QString listed =
+        QStringLiteral("SELECT rowid AS ListRowId, RefID, ClientID, Name, Total, DateDue, Paid, Paidate FROM InvoiceDB");
+    struct Case {
+        QString statement;
+        const char *index;
+        bool sorts;
+    };
+    const Case cases[] = {
+        {listed + order, "InvoiceDB_ListOrder", false},
+        {listed + " WHERE ClientID = ?" + order, "InvoiceDB_ClientID", true},
+    };
+    for (const Case &c : cases) {
+        QString plan;
+        for (const QStringList &step : file().rows(QStringLiteral("EXPLAIN QUERY PLAN ") + c.statement))
+            plan += step.value(3) + "; ";
+        SCOPED_TRACE(c.statement.toStdString() + " runs as: " + plan.toStdString());
+        EXPECT_TRUE(plan.contains(QRegularExpression(QStringLiteral("INDEX %1\\b").arg(c.index))));
+        EXPECT_EQ(plan.contains("TEMP B-TREE"), c.sorts);
     }
 }
 

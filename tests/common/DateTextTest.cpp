@@ -178,12 +178,45 @@ TEST_F(DateTextTest, TextThatNamesNoCalendarDateGivesNoDate)
         {"", QDate()},
         {"1.5-Jan-2010", QDate()},
         {"99999999999-Jan-2010", QDate()},
+        // Stored text in other forms: the month in any letter case, leading
+        // zeros, a short year, and text around or inside the numbers, which
+        // are read from their start.
+        {"1-jan-2010", QDate(2010, 1, 1)},
+        {"1-JAN-2010", QDate(2010, 1, 1)},
+        {"01-Jan-02010", QDate(2010, 1, 1)},
+        {"0000000001-Jan-0000002010", QDate(2010, 1, 1)},
+        {"1-Jan-10", QDate(10, 1, 1)},
+        {"31-Dec-1", QDate(1, 12, 31)},
+        {"31-Dec-9999", QDate(9999, 12, 31)},
+        {"1-Jan-10000", QDate()},
+        {"1-Jan-999999999", QDate()},
+        {"1-Jan-0", QDate()},
+        {"32-Jan-2010", QDate()},
+        {"29-Feb-2100", QDate()},
+        {" 1-Jan-2010", QDate(2010, 1, 1)},
+        {"1-Jan-2010 ", QDate(2010, 1, 1)},
+        {"1x-Jan-2010", QDate(2010, 1, 1)},
+        {"+1-Jan-2010", QDate(2010, 1, 1)},
+        {"1.0-Jan-2010", QDate(2010, 1, 1)},
+        {"1e1-Jan-2e3", QDate(2000, 1, 10)},
+        {"1-Jan-", QDate()},
+        {"-1-Jan-2010", QDate()},
+        {"1--Jan-2010", QDate()},
+        {"1-Jan-2010-", QDate()},
+        {"1-Ja-2010", QDate()},
+        {"1-Janu-2010", QDate()},
+        {"1-J\xc3\xa4n-2010", QDate()},
+        {"1-\xc5\xbf" "ep-2010", QDate(2010, 9, 1)}, // a long s is an s in any letter case
+        {"\xef\xbc\x91-Jan-2010", QDate()},        // a full-width digit is no digit
     };
     for (const auto &c : cases) {
-        const std::optional<QDate> date = dateFromText(c.text);
-        EXPECT_EQ(date.has_value(), c.date.isValid()) << c.text;
-        if (date) {
-            EXPECT_EQ(*date, c.date) << c.text;
+        const QByteArrayView bytes(c.text);
+        for (const auto &[reader, date] : {std::pair{"text", dateFromText(QString::fromUtf8(bytes))},
+                                           std::pair{"bytes", dateFromUtf8(bytes)}}) {
+            EXPECT_EQ(date.has_value(), c.date.isValid()) << c.text << " read from its " << reader;
+            if (date) {
+                EXPECT_EQ(*date, c.date) << c.text << " read from its " << reader;
+            }
         }
     }
 }

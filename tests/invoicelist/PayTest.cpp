@@ -292,6 +292,51 @@ TEST_F(IncomeTest, SumsInCentsThePaidInvoicesBetweenTheDatesBoundsIncluded)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+// A paid date counts in whatever form another tool stored it, as long as it
+// names a day of the calendar; the numbers are read from their start.
+TEST_F(IncomeTest, APaidDateCountsInEveryFormThatNamesADay)
+{
+    addStudent("500", "Adams", "Ann");
+    openIncome();
+    struct Case {
+        const char *stored;
+        const char *from;
+        bool counts;
+    } cases[] = {
+        {"1-jan-2010", "1-Jan-2010", true},
+        {"31-DEC-2010", "1-Jan-2010", true},
+        {"05-Mar-2010", "5-Mar-2010", true},
+        {"005-mAr-02010", "5-Mar-2010", true},
+        {"4-Mar-2010", "5-Mar-2010", false},
+        {" 5-Mar-2010", "5-Mar-2010", true},
+        {"5-Mar-2010 ", "5-Mar-2010", true},
+        {"5th-Mar-2010", "5-Mar-2010", true},
+        {"5-Mar-10", "1-Jan-2010", false}, // the year 10
+        {"5-Mar-10", "", true},
+        {"31-Feb-2010", "", false},
+        {"0-Mar-2010", "", false},
+        {"5-Mar-2010-", "", false},
+        {"5-March-2010", "", false},
+        {"5-M\xc3\xa4r-2010", "", false},
+        {"5/3/2010", "", false},
+        {"Paid", "", false},
+        {"-", "", false},
+    };
+    for (const Case &c : cases) {
+        file().exec("DELETE FROM InvoiceDB;");
+        addInvoice("200", "500", "$1.00", "", "Paid", QString::fromUtf8(c.stored));
+        // The same day with no total, and a NULL one, count nothing and spoil nothing.
+        addInvoice("201", "500", "", "", "Paid", QString::fromUtf8(c.stored));
+        file().exec(QStringLiteral("INSERT INTO InvoiceDB (RefID, ClientID, Paidate) VALUES ('202', '500', '%1');")
+                        .arg(QString::fromUtf8(c.stored)));
+        field("FromField")->setText(c.from);
+        field("ToField")->setText("31-Dec-2010");
+        sum();
+        EXPECT_EQ(field("TotalAmountField")->text(), c.counts ? "$1.00" : "$0.00") << c.stored << " from " << c.from;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(" / ").toStdString();
+}
+
 TEST_F(IncomeTest, ATotalThatCannotBeWorkedOutIsSaidAndNoneIsShown)
 {
     addStudent("500", "Adams", "Ann");

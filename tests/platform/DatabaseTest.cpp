@@ -88,6 +88,76 @@ TEST_F(DatabaseTest, FieldsAreFoundByNameInAnyLetterCaseAndNullReadsEmpty)
     EXPECT_EQ(rs->field("LastName"), "");
 }
 
+TEST_F(DatabaseTest, ForEachHandsOverEveryRowInOrderWithItsTextsByColumn)
+{
+    auto db = open();
+    file().exec("INSERT INTO ClientDB (ClientID, LastName, FirstName) VALUES ('502', 'Zoë', NULL), "
+                "('500', 'Adams', 'Ann'), ('501', 'Brown', ''), ('503', 'Other', 'x')");
+    std::vector<QStringList> seen;
+    ASSERT_TRUE(db->forEach("SELECT ClientID, LastName, FirstName FROM ClientDB WHERE ClientID <> ? "
+                            "ORDER BY ClientID",
+                            {"503"}, [&](const Database::Row &row) {
+                                EXPECT_EQ(row.count(), 3);
+                                seen.push_back({row.text(0), row.text(1), row.text(2), row.text(3), row.text(-1)});
+                                return true;
+                            }))
+        << db->errorMessage().toStdString();
+    const std::vector<QStringList> expected{
+        {"500", "Adams", "Ann", "", ""}, {"501", "Brown", "", "", ""}, {"502", "Zoë", "", "", ""}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_FALSE(db->error());
+}
+
+TEST_F(DatabaseTest, ForEachReadsTheBytesInPlaceAndNullIsNoText)
+{
+    auto db = open();
+    file().exec("INSERT INTO ClientDB (ClientID, LastName, FirstName) VALUES ('500', 'Zoë', NULL)");
+    ASSERT_TRUE(db->forEach("SELECT LastName, FirstName FROM ClientDB", {}, [&](const Database::Row &row) {
+        EXPECT_EQ(row.utf8(0), QByteArrayView("Zo\xc3\xab"));
+        EXPECT_TRUE(row.utf8(1).isEmpty());
+        EXPECT_TRUE(row.utf8(2).isEmpty());
+        EXPECT_FALSE(row.text(1).isNull()); // read as empty text, as a record set reads it
+        return true;
+    }));
+}
+
+TEST_F(DatabaseTest, ForEachStopsWhenAskedAndAFailedStatementSaysSo)
+{
+    auto db = open();
+    file().exec("INSERT INTO ClientDB (ClientID) VALUES ('1'), ('2'), ('3')");
+    int calls = 0;
+    EXPECT_TRUE(db->forEach("SELECT ClientID FROM ClientDB ORDER BY ClientID", {}, [&](const Database::Row &row) {
+        ++calls;
+        return row.text(0) != "2";
+    }));
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(db->error());
+
+    struct Case {
+        const char *sql;
+        QStringList values;
+    };
+    const Case failing[] = {
+        {"SELECT ClientID FROM NoSuchTable", {}},
+        {"SELECT ClientID FROM ClientDB WHERE ClientID = ?", {}},
+        {"SELECT ClientID FROM ClientDB", {"1"}},
+        {"", {}},
+    };
+    for (const Case &c : failing) {
+        calls = 0;
+        EXPECT_FALSE(db->forEach(c.sql, c.values, [&](const Database::Row &) { return ++calls, true; })) << c.sql;
+        EXPECT_TRUE(db->error()) << c.sql;
+        EXPECT_EQ(calls, 0) << c.sql;
+    }
+    // A statement that fails while it steps, after rows were handed over.
+    calls = 0;
+    EXPECT_FALSE(db->forEach("SELECT CASE WHEN ClientID = '3' THEN abs(-9223372036854775807 - 1) ELSE ClientID END "
+                             "FROM ClientDB ORDER BY ClientID",
+                             {}, [&](const Database::Row &) { return ++calls, true; }));
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(db->error());
+}
+
 TEST_F(DatabaseTest, UpdateChangesTheRowTheRecordSetIsOnAndNoOther)
 {
     auto db = open();

@@ -71,6 +71,18 @@ TEST_F(MenuTest, QuitIsEnabledOnlyWhileTheFrontPageIsInFront)
     EXPECT_TRUE(enabled(page, "AboutMenu"));
 }
 
+// The conditions window carries the bar but shows none: the window is its
+// page alone, with no strip left along the bottom where the bar would be.
+TEST_F(MenuTest, TheConditionsWindowIsItsPageAloneWithTheBarHidden)
+{
+    Agreement *agreement = Agreement::ifOpen();
+    ASSERT_NE(agreement, nullptr);
+    settle();
+    EXPECT_FALSE(agreement->menuBar()->isVisible());
+    EXPECT_EQ(agreement->size(), QSize(342, 523));
+    EXPECT_EQ(agreement->content()->geometry(), QRect(0, 0, 342, 523));
+}
+
 TEST_F(MenuTest, CtrlQQuitsFromTheFrontPage)
 {
     Agreement::ifOpen()->PushButton1_Action();
