@@ -1,8 +1,11 @@
 #include "platform/Window.h"
 
+#include "platform/Controls.h"
 #include "platform/MenuBar.h"
 
 #include "platform/Screen.h"
+
+#include "common/Colours.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -17,7 +21,25 @@
 
 namespace velmora {
 
-Window::Window(QWidget *parent) : QMainWindow(parent), m_content(new QWidget(this))
+namespace {
+
+// The content area: white behind the controls while its window's page is.
+class ContentArea final : public QWidget {
+public:
+    using QWidget::QWidget;
+    bool white = true;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (white)
+            QPainter(this).fillRect(rect(), Qt::white);
+    }
+};
+
+} // namespace
+
+Window::Window(QWidget *parent) : QMainWindow(parent), m_content(new ContentArea(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     m_content->setObjectName(QStringLiteral("content"));
@@ -44,7 +66,14 @@ void Window::setUp(const PageSetup &setup)
     setWindowFlags(flags);
     if (setup.modal)
         setWindowModality(Qt::ApplicationModal);
-    setStyleSheet(QStringLiteral("QMainWindow, #content { background: white; }") + setup.style);
+    // Colours are palettes and painting, not style sheets: a sheet on the
+    // window would be matched against every control as the page opens.
+    if (setup.style == fieldStyle()) {
+        for (QLineEdit *field : m_content->findChildren<QLineEdit *>())
+            setFieldLook(field);
+    } else if (!setup.style.isEmpty()) {
+        setStyleSheet(setup.style);
+    }
     if (setup.menuBar)
         carryMenuBar();
     m_quitEnabled = setup.quitEnabled;
@@ -53,6 +82,20 @@ void Window::setUp(const PageSetup &setup)
     setContentSize(setup.width, setup.height, setup.resizable);
     if (setup.placeBelow)
         placeWindow(this, *setup.placeBelow);
+}
+
+void Window::setWhitePage(bool white)
+{
+    m_whitePage = white;
+    static_cast<ContentArea *>(m_content)->white = white;
+    update();
+}
+
+void Window::paintEvent(QPaintEvent *event)
+{
+    if (m_whitePage)
+        QPainter(this).fillRect(rect(), Qt::white);
+    QMainWindow::paintEvent(event);
 }
 
 void Window::Event_EnableMenuItems()
