@@ -21,25 +21,7 @@
 
 namespace velmora {
 
-namespace {
-
-// The content area: white behind the controls while its window's page is.
-class ContentArea final : public QWidget {
-public:
-    using QWidget::QWidget;
-    bool white = true;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        if (white)
-            QPainter(this).fillRect(rect(), Qt::white);
-    }
-};
-
-} // namespace
-
-Window::Window(QWidget *parent) : QMainWindow(parent), m_content(new ContentArea(this))
+Window::Window(QWidget *parent) : QMainWindow(parent), m_content(new QWidget(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     m_content->setObjectName(QStringLiteral("content"));
@@ -87,10 +69,10 @@ void Window::setUp(const PageSetup &setup)
 void Window::setWhitePage(bool white)
 {
     m_whitePage = white;
-    static_cast<ContentArea *>(m_content)->white = white;
     update();
 }
 
+// The content area is clear: the window's white shows behind every control.
 void Window::paintEvent(QPaintEvent *event)
 {
     if (m_whitePage)
