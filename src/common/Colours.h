@@ -12,7 +12,9 @@ inline const QColor kHelpAreaPurple = QColor(78, 9, 95);
 inline const QColor kHelpHeadingRed = QColor(0xCC, 0x33, 0x00);
 
 // The look of the one-line fields on the pages whose fields save themselves:
-// black on white, borderless until the field has the caret.
+// black on white, borderless until the field has the caret. Written as the
+// rules a style sheet takes; a page set up with exactly this look has it drawn
+// by the one shared field style (setFieldLook), with no sheet to match.
 inline QString fieldStyle()
 {
     return QStringLiteral("QLineEdit { background: white; color: black; border: 1px solid transparent; }"

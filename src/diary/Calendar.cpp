@@ -25,7 +25,7 @@ Calendar::Calendar() : m_ui(std::make_unique<Ui::CalendarForm>())
            .extraButtons = Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint});
     content()->setMaximumSize(32000, 32000);
     resize(213, 229);
-    setStyleSheet(QString()); // the platform's own background
+    setWhitePage(false); // the platform's own background
     // A pop-up's list is a window of its own: it takes the pop-up's font.
     for (QComboBox *popup : {m_ui->PopupMonth, m_ui->PopupYear})
         popup->view()->setFont(popup->font());

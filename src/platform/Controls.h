@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace velmora {
@@ -15,6 +16,11 @@ namespace velmora {
 void setFillColour(QWidget *rectangle, const QColor &fill);
 // The fill colour a rectangle was given; invalid when none.
 QColor fillColour(const QWidget *rectangle);
+
+// Gives a one-line field the look of the fields that save themselves: black
+// on white, borderless until the field has the caret, then framed in the help
+// areas' purple. One style draws every such field.
+void setFieldLook(QLineEdit *field);
 
 // Shows a picture as the canvas's backdrop; a null picture leaves it empty.
 void setBackdrop(QLabel *canvas, const QPixmap &picture);

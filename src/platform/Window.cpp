@@ -1,8 +1,11 @@
 #include "platform/Window.h"
 
+#include "platform/Controls.h"
 #include "platform/MenuBar.h"
 
 #include "platform/Screen.h"
+
+#include "common/Colours.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -44,7 +48,14 @@ void Window::setUp(const PageSetup &setup)
     setWindowFlags(flags);
     if (setup.modal)
         setWindowModality(Qt::ApplicationModal);
-    setStyleSheet(QStringLiteral("QMainWindow, #content { background: white; }") + setup.style);
+    // Colours are palettes and painting, not style sheets: a sheet on the
+    // window would be matched against every control as the page opens.
+    if (setup.style == fieldStyle()) {
+        for (QLineEdit *field : m_content->findChildren<QLineEdit *>())
+            setFieldLook(field);
+    } else if (!setup.style.isEmpty()) {
+        setStyleSheet(setup.style);
+    }
     if (setup.menuBar)
         carryMenuBar();
     m_quitEnabled = setup.quitEnabled;
@@ -53,6 +64,20 @@ void Window::setUp(const PageSetup &setup)
     setContentSize(setup.width, setup.height, setup.resizable);
     if (setup.placeBelow)
         placeWindow(this, *setup.placeBelow);
+}
+
+void Window::setWhitePage(bool white)
+{
+    m_whitePage = white;
+    update();
+}
+
+// The content area is clear: the window's white shows behind every control.
+void Window::paintEvent(QPaintEvent *event)
+{
+    if (m_whitePage)
+        QPainter(this).fillRect(rect(), Qt::white);
+    QMainWindow::paintEvent(event);
 }
 
 void Window::Event_EnableMenuItems()

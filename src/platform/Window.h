@@ -40,7 +40,8 @@ struct PageSetup {
     // Placed centred on the main screen, this many pixels below the exact
     // middle; nothing keeps the window where it is.
     std::optional<int> placeBelow = 10;
-    // Style rules added to the white page (fields, for instance).
+    // The look added to the white page: fieldStyle() gives the one-line
+    // fields their shared look; any other rules are a style sheet.
     QString style;
     // Extra title bar buttons.
     Qt::WindowFlags extraButtons = {};
@@ -61,6 +62,10 @@ public:
     // is set up in content(): every one-line field then takes text of any
     // length (the toolkit would cut it at 32,767 characters).
     void setUp(const PageSetup &setup);
+
+    // The page is white behind its controls unless told to keep the
+    // platform's own background.
+    void setWhitePage(bool white);
 
     // Gives the window its designed content size; the window is not resizable
     // unless asked.
@@ -105,12 +110,14 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
     QWidget *m_content;
     bool m_quitEnabled = false;
+    bool m_whitePage = true;
     // leaveAll asked the page already, so its close does not ask again.
     bool m_leaveAgreed = false;
     bool m_closed = false;
