@@ -1,12 +1,11 @@
 #include "invoices/InvoiceStore.h"
 
 #include "common/Application.h"
+#include "common/Money.h"
 #include "common/NextNumber.h"
 #include "invoices/HeadingTable.h"
 #include "invoices/InvoiceTable.h"
 #include "ledger/LedgerTable.h"
-
-#include <sqlite3.h>
 
 #include <memory>
 
@@ -91,26 +90,11 @@ bool listRows(const QString &sql, const QStringList &values, const TakeRow &take
 {
     if (!Vlrdatabase5 || !Vlrdatabase5->isOpen())
         return false;
-    sqlite3_stmt *prepared = nullptr;
-    const QByteArray text = sql.toUtf8();
-    const int rc = sqlite3_prepare_v2(Vlrdatabase5->handle(), text.constData(), int(text.size()), &prepared, nullptr);
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> stmt(prepared, sqlite3_finalize);
-    if (rc != SQLITE_OK || !stmt || sqlite3_bind_parameter_count(stmt.get()) != values.size())
-        return false;
-    for (int i = 0; i < values.size(); ++i) {
-        const QByteArray value = values[i].toUtf8();
-        if (sqlite3_bind_text(stmt.get(), i + 1, value.constData(), int(value.size()), SQLITE_TRANSIENT) != SQLITE_OK)
-            return false;
-    }
-    // NULL reads as the empty text, as every other read of the table gives it.
-    const auto column = [row = stmt.get()](int index) {
-        const auto *cell = reinterpret_cast<const char *>(sqlite3_column_text(row, index));
-        return cell ? QString::fromUtf8(cell, sqlite3_column_bytes(row, index)) : QString("");
-    };
-    int step;
-    while ((step = sqlite3_step(stmt.get())) == SQLITE_ROW)
-        take(ListRow{column(0), column(1), column(2), column(3), column(4), column(5), column(6), column(7)});
-    return step == SQLITE_DONE;
+    return Vlrdatabase5->forEach(sql, values, [&take](const Database::Row &row) {
+        take(ListRow{row.text(0), row.text(1), row.text(2), row.text(3), row.text(4), row.text(5), row.text(6),
+                     row.text(7)});
+        return true;
+    });
 }
 
 } // namespace
@@ -163,8 +147,7 @@ Paid pay(const ListRow &listed, const QString &paidDate, PayDate kind)
     }
     const QString stored = row->field(I::Paidate);
     result.paidDate = kind == PayDate::Today && !stored.isEmpty() ? stored : paidDate;
-    QString amount = row->field(I::Total);
-    amount.remove(QLatin1Char('$'));
+    const QString amount = money::withoutDollar(row->field(I::Total));
     row->edit();
     row->setField(I::Paid, QStringLiteral("Paid"));
     row->setField(I::Paidate, result.paidDate);
