@@ -11,8 +11,6 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include <sqlite3.h>
-
 namespace velmora::test {
 
 // The boxes in the order of the table's page columns.
@@ -24,31 +22,6 @@ inline const QStringList kBoxNames = {
 inline const QStringList kPageColumns = {
     "SixAM", "SevenAM", "EightAM", "NineAM", "TenAM",   "ElevenAM", "TwelveAM", "OnePM", "TwoPM",
     "ThreePM", "FourPM", "FivePM", "SixPM", "SevenPM", "EightPM", "NinePM",   "Memos",
-};
-
-// Another program holding the database file under an exclusive lock until
-// it lets go (or the guard goes).
-class HeldFile {
-public:
-    explicit HeldFile(const QString &path)
-    {
-        sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
-        EXPECT_EQ(sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    ~HeldFile() { release(); }
-    HeldFile(const HeldFile &) = delete;
-    HeldFile &operator=(const HeldFile &) = delete;
-    void release()
-    {
-        if (m_db) {
-            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-            sqlite3_close(m_db);
-            m_db = nullptr;
-        }
-    }
-
-private:
-    sqlite3 *m_db = nullptr;
 };
 
 class DiaryTest : public HubTest {

@@ -59,18 +59,8 @@ protected:
     static QString field(const char *name) { return onLedger<QLineEdit>(name)->text(); }
 
     // The list's column of every row, top to bottom.
-    static QStringList column(int index)
-    {
-        QStringList cells;
-        for (int row = 0; row < rowCount(ledgerList()); ++row)
-            cells << cellText(ledgerList(), row, index);
-        return cells;
-    }
-    static int selectedRow()
-    {
-        const QModelIndexList rows = ledgerList()->selectionModel()->selectedRows();
-        return rows.isEmpty() ? -1 : rows.first().row();
-    }
+    static QStringList column(int index) { return kit::columnTexts(ledgerList(), index); }
+    static int selectedRow() { return kit::selectedRow(ledgerList()); }
     static void selectRow(int row) { ledgerList()->selectRow(row); }
 
     // Opens the entry form with the page's button and makes it active.

@@ -90,15 +90,7 @@ protected:
     }
 
     // Gives the field the caret and types over its text.
-    static void typeOver(QWidget *target, const QString &text)
-    {
-        target->setFocus(Qt::MouseFocusReason);
-        if (auto *line = qobject_cast<QLineEdit *>(target))
-            line->selectAll();
-        else if (auto *area = qobject_cast<QTextEdit *>(target))
-            area->selectAll();
-        QTest::keyClicks(target, text);
-    }
+    static void typeOver(QWidget *target, const QString &text) { kit::typeOver(target, text); }
 
     // Leaves the field with Tab, as the user moves on.
     static void tabOut(QWidget *from)
@@ -119,11 +111,8 @@ protected:
 
     static QString shownId() { return onHub<QLineEdit>("IDField")->text(); }
 
-    static void press(QAbstractButton *button)
-    {
-        QTest::mouseClick(button, Qt::LeftButton);
-        settle();
-    }
+    // A click on the button, and the events it queued run.
+    static void press(QAbstractButton *button) { kit::press(button); }
 };
 
 // The window system's close (its close box, Alt+F4) reaches the window as a

@@ -1,11 +1,32 @@
 #include "Drive.h"
 
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
 
-namespace velmora::bench {
+#include <algorithm>
+
+namespace velmora::kit {
+
+namespace {
+
+FailureReport g_report = nullptr;
+
+} // namespace
+
+void reportFailuresBy(FailureReport report)
+{
+    g_report = report;
+}
+
+void fail(const QString &what, const std::source_location &where)
+{
+    if (!g_report)
+        throw StepFailed(what);
+    g_report(what, where);
+}
 
 void settle()
 {
@@ -14,18 +35,28 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-void activate(QWidget *window)
+void activate(QWidget *window, const std::source_location &where)
 {
+    if (!window) {
+        fail(QStringLiteral("no window to make active"), where);
+        return;
+    }
     window->show();
     window->activateWindow();
     QApplication::setActiveWindow(window);
     if (!QTest::qWaitForWindowActive(window))
-        throw StepFailed(QStringLiteral("the window \"%1\" did not become active").arg(window->windowTitle()));
+        fail(QStringLiteral("the window \"%1\" did not become active").arg(window->windowTitle()), where);
 }
 
 void click(QAbstractButton *button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void press(QAbstractButton *button)
+{
+    click(button);
+    settle();
 }
 
 void typeOver(QWidget *field, const QString &text)
@@ -55,4 +86,28 @@ void closeWindowsBut(const std::vector<const QWidget *> &keep)
     }
 }
 
-} // namespace velmora::bench
+QString cellText(const QTableView *list, int row, int column)
+{
+    return list->model()->index(row, column).data().toString();
+}
+
+int rowCount(const QTableView *list)
+{
+    return list->model()->rowCount();
+}
+
+QStringList columnTexts(const QTableView *list, int column)
+{
+    QStringList cells;
+    for (int row = 0; row < rowCount(list); ++row)
+        cells << cellText(list, row, column);
+    return cells;
+}
+
+int selectedRow(const QTableView *list)
+{
+    const QModelIndexList rows = list->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+} // namespace velmora::kit
