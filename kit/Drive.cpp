@@ -7,6 +7,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <utility>
 
 namespace velmora::kit {
 
@@ -16,9 +17,9 @@ FailureReport g_report = nullptr;
 
 } // namespace
 
-void reportFailuresBy(FailureReport report)
+FailureReport reportFailuresBy(FailureReport report)
 {
-    g_report = report;
+    return std::exchange(g_report, report);
 }
 
 void fail(const QString &what, const std::source_location &where)

@@ -27,8 +27,8 @@ struct StepFailed : std::runtime_error {
 // Where a failure goes instead of being thrown; the report returns, and the
 // function that failed gives back nothing (a null control).
 using FailureReport = void (*)(const QString &what, const std::source_location &where);
-// Installs the report; nullptr throws again.
-void reportFailuresBy(FailureReport report);
+// Installs the report (nullptr: thrown again) and returns the one before.
+FailureReport reportFailuresBy(FailureReport report);
 // Reports the failure, or throws it as StepFailed.
 void fail(const QString &what, const std::source_location &where = std::source_location::current());
 
@@ -48,13 +48,15 @@ T *control(const QObject *window, const QString &name,
     return found;
 }
 
-// A window that must be open at this point of a step.
+// A window that must be open at this point of a step; a failure (and null)
+// when it is not.
 template <class W>
 W *mustBeOpen(W *window, const char *what, const std::source_location &where = std::source_location::current())
 {
-    if (!window || !window->isVisible())
-        fail(QStringLiteral("the %1 is not open").arg(QLatin1String(what)), where);
-    return window;
+    if (window && window->isVisible())
+        return window;
+    fail(QStringLiteral("the %1 is not open").arg(QLatin1String(what)), where);
+    return nullptr;
 }
 
 // Lets queued events run: layouts, painting, the deletion of closed windows.
