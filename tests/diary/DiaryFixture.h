@@ -47,9 +47,9 @@ protected:
     static DiaryWindow *diary() { return DiaryWindow::ifOpen(); }
 
     template <class T = QWidget>
-    static T *onDiary(const QString &name)
+    static T *onDiary(const QString &name, const std::source_location &where = std::source_location::current())
     {
-        return control<T>(DiaryWindow::ifOpen(), name);
+        return control<T>(DiaryWindow::ifOpen(), name, where);
     }
     static QTextEdit *box(const QString &name) { return onDiary<QTextEdit>(name); }
 

@@ -71,6 +71,33 @@ TEST(KitFailureTest, WithNoReportAMissingControlOrWindowIsThrown)
     reportFailuresBy(testsReport);
 }
 
+// A page's own way to its controls, as the fixtures give them: the failure
+// belongs to the test line that asked, not to the helper.
+QLineEdit *onPage(const Page &page, const QString &name,
+                  const std::source_location &where = std::source_location::current())
+{
+    return control<QLineEdit>(&page.window, name, where);
+}
+
+TEST(KitFailureTest, TheFailureIsRecordedAtTheLineThatAsked)
+{
+    Page page;
+    ::testing::TestPartResultArray results;
+    int asked[2] = {};
+    {
+        const ::testing::ScopedFakeTestPartResultReporter recorder(&results);
+        asked[0] = __LINE__ + 1;
+        control(&page.window, "AgeField");
+        asked[1] = __LINE__ + 1;
+        onPage(page, "AgeField");
+    }
+    ASSERT_EQ(results.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(results.GetTestPartResult(i).line_number(), asked[i]);
+        EXPECT_STREQ(results.GetTestPartResult(i).file_name(), __FILE__);
+    }
+}
+
 TEST(KitFailureTest, AControlThatIsThereIsGivenWithNoFailure)
 {
     Page page;

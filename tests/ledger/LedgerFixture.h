@@ -46,14 +46,14 @@ protected:
     }
 
     template <class T>
-    static T *onLedger(const QString &name)
+    static T *onLedger(const QString &name, const std::source_location &where = std::source_location::current())
     {
-        return control<T>(AttendanceWindow::ifOpen(), name);
+        return control<T>(AttendanceWindow::ifOpen(), name, where);
     }
     template <class T>
-    static T *onForm(const QString &name)
+    static T *onForm(const QString &name, const std::source_location &where = std::source_location::current())
     {
-        return control<T>(NewAttendanceWindow::ifOpen(), name);
+        return control<T>(NewAttendanceWindow::ifOpen(), name, where);
     }
     static QTableView *ledgerList() { return onLedger<QTableView>("DetailsListBox"); }
     static QString field(const char *name) { return onLedger<QLineEdit>(name)->text(); }

@@ -84,9 +84,9 @@ protected:
 
     // A control of the open Student Details page, by its name.
     template <class T>
-    static T *onHub(const QString &name)
+    static T *onHub(const QString &name, const std::source_location &where = std::source_location::current())
     {
-        return control<T>(ClientWindow::ifOpen(), name);
+        return control<T>(ClientWindow::ifOpen(), name, where);
     }
 
     // Gives the field the caret and types over its text.
