@@ -61,9 +61,37 @@ W *mustBeOpen(W *window, const char *what, const std::source_location &where = s
 
 // Lets queued events run: layouts, painting, the deletion of closed windows.
 void settle();
+
+// Closes each page of those kinds that is open, in turn, and lets the
+// deletions run.
+template <class... Pages>
+void closeIfOpen()
+{
+    (
+        [] {
+            if (auto *page = Pages::ifOpen())
+                page->close();
+        }(),
+        ...);
+    settle();
+}
 // Shows the window and makes it the active one, as a click on it would;
 // focus and shortcut events reach only the active window.
 void activate(QWidget *window, const std::source_location &where = std::source_location::current());
+// The page of that kind a step opened, made the active one; a failure (and
+// null) when none is open.
+template <class Page>
+Page *opened(const char *what, const std::source_location &where = std::source_location::current())
+{
+    Page *page = Page::ifOpen();
+    if (!page) {
+        fail(QStringLiteral("the %1 did not open").arg(QLatin1String(what)), where);
+        return nullptr;
+    }
+    activate(page, where);
+    return page;
+}
+
 // A left click on the button's middle.
 void click(QAbstractButton *button);
 // A click, and the events it queued run.

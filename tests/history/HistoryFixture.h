@@ -13,11 +13,7 @@ class HistoryTest : public DiaryTest {
 protected:
     void TearDown() override
     {
-        if (auto *w = StudAppointWindow::ifOpen())
-            w->close();
-        if (auto *w = AppointHistWin::ifOpen())
-            w->close();
-        settle();
+        kit::closeIfOpen<StudAppointWindow, AppointHistWin>();
         DiaryTest::TearDown();
     }
 

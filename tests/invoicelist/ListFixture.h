@@ -25,15 +25,7 @@ class ListTest : public InvoiceTest {
 protected:
     void TearDown() override
     {
-        if (auto *w = InvoiceWindow::ifOpen())
-            w->close();
-        if (auto *w = Paymentwindow::ifOpen())
-            w->close();
-        if (auto *w = SelectionWindow::ifOpen())
-            w->close();
-        if (auto *w = HelpWindow::ifOpen())
-            w->close();
-        settle();
+        kit::closeIfOpen<InvoiceWindow, Paymentwindow, SelectionWindow, HelpWindow>();
         InvoiceTest::TearDown();
     }
 
@@ -51,11 +43,7 @@ protected:
     {
         openHub();
         press(onHub<QPushButton>("Invoicebttn"));
-        InvoiceWindow *list = InvoiceWindow::ifOpen();
-        EXPECT_NE(list, nullptr);
-        if (list)
-            activate(list);
-        return list;
+        return kit::opened<InvoiceWindow>("invoice list");
     }
 
     static QTableView *list() { return control<QTableView>(InvoiceWindow::ifOpen(), "List"); }

@@ -42,10 +42,7 @@ protected:
     {
         openHub();
         press(onHub<QPushButton>("InvNewBtt"));
-        NewInvoiceWindow *form = NewInvoiceWindow::ifOpen();
-        if (form)
-            activate(form);
-        return form;
+        return kit::opened<NewInvoiceWindow>("invoice form");
     }
 
     template <class T>

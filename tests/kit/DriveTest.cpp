@@ -27,6 +27,11 @@ struct Page {
     Page() { field->setObjectName(QStringLiteral("NameField")); }
 };
 
+// A page kind that is not open.
+struct ClosedPage : QWidget {
+    static ClosedPage *ifOpen() { return nullptr; }
+};
+
 struct FailureCase {
     const char *name;
     std::function<const void *(Page &)> step;
@@ -42,6 +47,8 @@ const FailureCase kFailures[] = {
      "no window to find the control named NameField on"},
     {"a window that is not shown", [](Page &p) { return mustBeOpen(&p.window, "name page"); },
      "the name page is not open"},
+    {"a page the step did not open", [](Page &) { return opened<ClosedPage>("name page"); },
+     "the name page did not open"},
 };
 
 TEST(KitFailureTest, AMissingControlOrWindowIsARecordedFailureAndGivesNothing)

@@ -15,11 +15,7 @@ class LedgerTest : public HubTest {
 protected:
     void TearDown() override
     {
-        if (auto *form = NewAttendanceWindow::ifOpen())
-            form->close();
-        if (auto *help = HelpWindow::ifOpen())
-            help->close();
-        settle();
+        kit::closeIfOpen<NewAttendanceWindow, HelpWindow>();
         HubTest::TearDown();
     }
 
@@ -38,11 +34,7 @@ protected:
     AttendanceWindow *openLedger()
     {
         press(onHub<QPushButton>("Attenbut"));
-        AttendanceWindow *page = AttendanceWindow::ifOpen();
-        EXPECT_NE(page, nullptr);
-        if (page)
-            activate(page);
-        return page;
+        return kit::opened<AttendanceWindow>("ledger page");
     }
 
     template <class T>
@@ -67,11 +59,7 @@ protected:
     NewAttendanceWindow *pressForForm(const char *button)
     {
         press(onLedger<QPushButton>(button));
-        NewAttendanceWindow *form = NewAttendanceWindow::ifOpen();
-        EXPECT_NE(form, nullptr);
-        if (form)
-            activate(form);
-        return form;
+        return kit::opened<NewAttendanceWindow>("ledger entry form");
     }
 
     // The stored columns of the ledger row with that number, or no row.

@@ -42,13 +42,7 @@ protected:
 
     static void closeDialogs()
     {
-        if (auto *d = FindDialog::ifOpen())
-            d->close();
-        if (auto *d = DeleteClientDialog::ifOpen())
-            d->close();
-        if (auto *d = SelectionErrorDialog::ifOpen())
-            d->close();
-        settle();
+        kit::closeIfOpen<FindDialog, DeleteClientDialog, SelectionErrorDialog>();
     }
 
     // A student row with the given columns (names as the table spells them).
