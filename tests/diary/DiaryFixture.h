@@ -34,15 +34,7 @@ protected:
     }
 
     // The diary opened by itself (no hub), in front and active.
-    DiaryWindow *openDiary()
-    {
-        if (!Vlrdatabase5)
-            openDatabase();
-        DiaryWindow *diary = DiaryWindow::instance();
-        diary->showInFront();
-        activate(diary);
-        return diary;
-    }
+    DiaryWindow *openDiary() { return openPage<DiaryWindow>(); }
 
     static DiaryWindow *diary() { return DiaryWindow::ifOpen(); }
 

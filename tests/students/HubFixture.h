@@ -55,16 +55,18 @@ protected:
             file().exec(QStringLiteral("UPDATE ClientDB SET %1 WHERE ClientID = '%2';").arg(more, id));
     }
 
-    // Opens the connection and the page, in front and active.
-    ClientWindow *openHub()
+    // Opens the connection and the page of that kind, in front and active.
+    template <class Page>
+    Page *openPage()
     {
         if (!Vlrdatabase5)
             openDatabase();
-        ClientWindow *hub = ClientWindow::instance();
-        hub->showInFront();
-        activate(hub);
-        return hub;
+        Page *page = Page::instance();
+        page->showInFront();
+        activate(page);
+        return page;
     }
+    ClientWindow *openHub() { return openPage<ClientWindow>(); }
 
     // Closes the page and opens a fresh one (nothing of the old page stays).
     ClientWindow *reopenHub()
