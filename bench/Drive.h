@@ -12,6 +12,7 @@ using kit::click;
 using kit::closeWindowsBut;
 using kit::control;
 using kit::mustBeOpen;
+using kit::press;
 using kit::settle;
 using kit::StepFailed;
 using kit::typeOver;
