@@ -22,8 +22,7 @@ void ensureFrontPage()
     releaseDatabaseLock();
     if (!startProgram())
         throw StepFailed(QStringLiteral("the program did not start"));
-    click(control<QPushButton>(mustBeOpen(Agreement::ifOpen(), "conditions of use"), "PushButton1"));
-    settle();
+    press(control<QPushButton>(mustBeOpen(Agreement::ifOpen(), "conditions of use"), "PushButton1"));
     mustBeOpen(Dialog1::ifOpen(), "Front Page");
 }
 
@@ -35,8 +34,7 @@ ClientWindow *hubAlone(std::initializer_list<const QWidget *> keep)
     kept.insert(kept.end(), keep.begin(), keep.end());
     closeWindowsBut(kept);
     if (!ClientWindow::ifOpen()) {
-        click(control<QPushButton>(front, "PushButton5"));
-        settle();
+        press(control<QPushButton>(front, "PushButton5"));
     }
     ClientWindow *hub = mustBeOpen(ClientWindow::ifOpen(), "Student Details page");
     activate(hub);

@@ -2,6 +2,7 @@
 
 #include "PlainWindow.h"
 
+#include "kit/PlainSql.h"
 #include "platform/Database.h"
 
 #include <sqlite3.h>
@@ -10,29 +11,7 @@
 
 namespace velmora::bench {
 
-namespace {
-
-struct Statement {
-    sqlite3_stmt *stmt = nullptr;
-    ~Statement() { sqlite3_finalize(stmt); }
-};
-
-bool prepare(sqlite3 *db, const QString &sql, const QStringList &values, Statement &out)
-{
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &out.stmt, nullptr) != SQLITE_OK || !out.stmt)
-        return false;
-    if (sqlite3_bind_parameter_count(out.stmt) != values.size())
-        return false;
-    for (int i = 0; i < values.size(); ++i) {
-        const QByteArray value = values[i].toUtf8();
-        if (sqlite3_bind_text(out.stmt, i + 1, value.constData(), int(value.size()), SQLITE_TRANSIENT) != SQLITE_OK)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
+using kit::Statement;
 
 SqlFile::SqlFile(const QString &path)
 {
@@ -64,21 +43,21 @@ bool SqlFile::run(const Sql &sql, ListRows *into)
 {
     if (!m_db)
         return fail("run");
-    Statement st;
-    if (!prepare(m_db, sql.text, sql.values, st))
+    Statement st(m_db, sql.text, sql.values);
+    if (!st.ok())
         return fail(sql.text.toUtf8().constData());
-    const int columns = sqlite3_column_count(st.stmt);
+    const int columns = sqlite3_column_count(st.handle());
     if (into)
         into->columns = columns;
     int rc;
-    while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
+    while ((rc = sqlite3_step(st.handle())) == SQLITE_ROW) {
         if (sql.eachRow) {
-            sql.eachRow(st.stmt);
+            sql.eachRow(st.handle());
             continue;
         }
         for (int i = 0; i < columns; ++i) {
-            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(st.stmt, i));
-            const int bytes = sqlite3_column_bytes(st.stmt, i);
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(st.handle(), i));
+            const int bytes = sqlite3_column_bytes(st.handle(), i);
             m_bytesRead += quint64(bytes);
             if (into)
                 into->cells.push_back(text ? QString::fromUtf8(text, bytes) : QString());
@@ -100,20 +79,7 @@ std::vector<QStringList> SqlFile::rows(const QString &sql, const QStringList &va
 
 bool SqlFile::forEach(const QString &sql, const QStringList &values, const std::function<bool(const QStringList &)> &row)
 {
-    Statement st;
-    if (!m_db || !prepare(m_db, sql, values, st))
-        return fail(sql.toUtf8().constData());
-    int rc;
-    while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
-        QStringList cells;
-        for (int i = 0; i < sqlite3_column_count(st.stmt); ++i) {
-            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(st.stmt, i));
-            cells << (text ? QString::fromUtf8(text, sqlite3_column_bytes(st.stmt, i)) : QStringLiteral(""));
-        }
-        if (!row(cells))
-            return true;
-    }
-    return rc == SQLITE_DONE || fail(sql.toUtf8().constData());
+    return kit::forEachRow(m_db, sql, values, row) || fail(sql.toUtf8().constData());
 }
 
 QString SqlFile::value(const QString &sql, const QStringList &values)
@@ -124,10 +90,9 @@ QString SqlFile::value(const QString &sql, const QStringList &values)
 
 bool SqlFile::exec(const QString &sql)
 {
-    char *message = nullptr;
-    if (!m_db || sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
-        m_error = QString::fromUtf8(message ? message : "no connection") + " in " + sql;
-        sqlite3_free(message);
+    QString message;
+    if (!kit::execAll(m_db, sql, &message)) {
+        m_error = message + " in " + sql;
         return false;
     }
     return true;

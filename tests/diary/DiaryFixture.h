@@ -11,8 +11,6 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include <sqlite3.h>
-
 namespace velmora::test {
 
 // The boxes in the order of the table's page columns.
@@ -26,31 +24,6 @@ inline const QStringList kPageColumns = {
     "ThreePM", "FourPM", "FivePM", "SixPM", "SevenPM", "EightPM", "NinePM",   "Memos",
 };
 
-// Another program holding the database file under an exclusive lock until
-// it lets go (or the guard goes).
-class HeldFile {
-public:
-    explicit HeldFile(const QString &path)
-    {
-        sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
-        EXPECT_EQ(sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    ~HeldFile() { release(); }
-    HeldFile(const HeldFile &) = delete;
-    HeldFile &operator=(const HeldFile &) = delete;
-    void release()
-    {
-        if (m_db) {
-            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-            sqlite3_close(m_db);
-            m_db = nullptr;
-        }
-    }
-
-private:
-    sqlite3 *m_db = nullptr;
-};
-
 class DiaryTest : public HubTest {
 protected:
     void TearDown() override
@@ -61,22 +34,14 @@ protected:
     }
 
     // The diary opened by itself (no hub), in front and active.
-    DiaryWindow *openDiary()
-    {
-        if (!Vlrdatabase5)
-            openDatabase();
-        DiaryWindow *diary = DiaryWindow::instance();
-        diary->showInFront();
-        activate(diary);
-        return diary;
-    }
+    DiaryWindow *openDiary() { return openPage<DiaryWindow>(); }
 
     static DiaryWindow *diary() { return DiaryWindow::ifOpen(); }
 
     template <class T = QWidget>
-    static T *onDiary(const QString &name)
+    static T *onDiary(const QString &name, const std::source_location &where = std::source_location::current())
     {
-        return control<T>(DiaryWindow::ifOpen(), name);
+        return control<T>(DiaryWindow::ifOpen(), name, where);
     }
     static QTextEdit *box(const QString &name) { return onDiary<QTextEdit>(name); }
 

@@ -77,8 +77,7 @@ QWidget *HelpTest::openStandInPage(int code, const QColor &fill)
 
 void HelpTest::press(QAbstractButton *button)
 {
-    QTest::mouseClick(button, Qt::LeftButton);
-    settle();
+    kit::press(button);
 }
 
 } // namespace velmora::test

@@ -13,11 +13,7 @@ class HistoryTest : public DiaryTest {
 protected:
     void TearDown() override
     {
-        if (auto *w = StudAppointWindow::ifOpen())
-            w->close();
-        if (auto *w = AppointHistWin::ifOpen())
-            w->close();
-        settle();
+        kit::closeIfOpen<StudAppointWindow, AppointHistWin>();
         DiaryTest::TearDown();
     }
 
@@ -28,20 +24,10 @@ protected:
     static QTableView *dateRows() { return control<QTableView>(history(), "appointListbox"); }
 
     // The selected row of a list, -1 for none.
-    static int selectedRow(QTableView *list)
-    {
-        const QModelIndexList rows = list->selectionModel()->selectedRows();
-        return rows.isEmpty() ? -1 : rows.first().row();
-    }
+    static int selectedRow(QTableView *list) { return kit::selectedRow(list); }
 
     // The dates the history lists, top to bottom.
-    static QStringList listed()
-    {
-        QStringList dates;
-        for (int row = 0; row < rowCount(dateRows()); ++row)
-            dates << cellText(dateRows(), row, 0);
-        return dates;
-    }
+    static QStringList listed() { return kit::columnTexts(dateRows(), 0); }
 
     // "Recent Appointments" on the hub.
     static StudAppointWindow *pressRecentAppointments()

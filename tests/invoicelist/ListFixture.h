@@ -15,44 +15,17 @@
 #include <QQueue>
 #include <QTableView>
 
-#include <sqlite3.h>
-
 namespace velmora::test {
 
 // Another program holding the database file locked, as long as it lives.
-class FileLock {
-public:
-    explicit FileLock(const QString &path)
-    {
-        sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
-        EXPECT_EQ(sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    ~FileLock()
-    {
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(m_db);
-    }
-    FileLock(const FileLock &) = delete;
-    FileLock &operator=(const FileLock &) = delete;
-
-private:
-    sqlite3 *m_db = nullptr;
-};
+using FileLock = HeldFile;
 
 // The invoice form's fixture: its questions answered from a queue.
 class ListTest : public InvoiceTest {
 protected:
     void TearDown() override
     {
-        if (auto *w = InvoiceWindow::ifOpen())
-            w->close();
-        if (auto *w = Paymentwindow::ifOpen())
-            w->close();
-        if (auto *w = SelectionWindow::ifOpen())
-            w->close();
-        if (auto *w = HelpWindow::ifOpen())
-            w->close();
-        settle();
+        kit::closeIfOpen<InvoiceWindow, Paymentwindow, SelectionWindow, HelpWindow>();
         InvoiceTest::TearDown();
     }
 
@@ -70,22 +43,12 @@ protected:
     {
         openHub();
         press(onHub<QPushButton>("Invoicebttn"));
-        InvoiceWindow *list = InvoiceWindow::ifOpen();
-        EXPECT_NE(list, nullptr);
-        if (list)
-            activate(list);
-        return list;
+        return kit::opened<InvoiceWindow>("invoice list");
     }
 
     static QTableView *list() { return control<QTableView>(InvoiceWindow::ifOpen(), "List"); }
     static void pressOnList(const char *name) { press(control<QPushButton>(InvoiceWindow::ifOpen(), name)); }
-    static QStringList column(int index)
-    {
-        QStringList cells;
-        for (int row = 0; row < rowCount(list()); ++row)
-            cells << cellText(list(), row, index);
-        return cells;
-    }
+    static QStringList column(int index) { return kit::columnTexts(list(), index); }
     static int selectedRow() { return InvoiceWindow::ifOpen()->listIndex(); }
     static void selectRow(int row) { list()->selectRow(row); }
 

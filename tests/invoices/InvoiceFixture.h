@@ -42,16 +42,13 @@ protected:
     {
         openHub();
         press(onHub<QPushButton>("InvNewBtt"));
-        NewInvoiceWindow *form = NewInvoiceWindow::ifOpen();
-        if (form)
-            activate(form);
-        return form;
+        return kit::opened<NewInvoiceWindow>("invoice form");
     }
 
     template <class T>
-    static T *on(const QString &name)
+    static T *on(const QString &name, const std::source_location &where = std::source_location::current())
     {
-        return control<T>(NewInvoiceWindow::ifOpen(), name);
+        return control<T>(NewInvoiceWindow::ifOpen(), name, where);
     }
     static QLineEdit *field(const QString &name) { return on<QLineEdit>(name); }
     static QString label(const QString &name) { return on<QLabel>(name)->text(); }

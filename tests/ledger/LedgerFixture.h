@@ -15,11 +15,7 @@ class LedgerTest : public HubTest {
 protected:
     void TearDown() override
     {
-        if (auto *form = NewAttendanceWindow::ifOpen())
-            form->close();
-        if (auto *help = HelpWindow::ifOpen())
-            help->close();
-        settle();
+        kit::closeIfOpen<NewAttendanceWindow, HelpWindow>();
         HubTest::TearDown();
     }
 
@@ -38,50 +34,32 @@ protected:
     AttendanceWindow *openLedger()
     {
         press(onHub<QPushButton>("Attenbut"));
-        AttendanceWindow *page = AttendanceWindow::ifOpen();
-        EXPECT_NE(page, nullptr);
-        if (page)
-            activate(page);
-        return page;
+        return kit::opened<AttendanceWindow>("ledger page");
     }
 
     template <class T>
-    static T *onLedger(const QString &name)
+    static T *onLedger(const QString &name, const std::source_location &where = std::source_location::current())
     {
-        return control<T>(AttendanceWindow::ifOpen(), name);
+        return control<T>(AttendanceWindow::ifOpen(), name, where);
     }
     template <class T>
-    static T *onForm(const QString &name)
+    static T *onForm(const QString &name, const std::source_location &where = std::source_location::current())
     {
-        return control<T>(NewAttendanceWindow::ifOpen(), name);
+        return control<T>(NewAttendanceWindow::ifOpen(), name, where);
     }
     static QTableView *ledgerList() { return onLedger<QTableView>("DetailsListBox"); }
     static QString field(const char *name) { return onLedger<QLineEdit>(name)->text(); }
 
     // The list's column of every row, top to bottom.
-    static QStringList column(int index)
-    {
-        QStringList cells;
-        for (int row = 0; row < rowCount(ledgerList()); ++row)
-            cells << cellText(ledgerList(), row, index);
-        return cells;
-    }
-    static int selectedRow()
-    {
-        const QModelIndexList rows = ledgerList()->selectionModel()->selectedRows();
-        return rows.isEmpty() ? -1 : rows.first().row();
-    }
+    static QStringList column(int index) { return kit::columnTexts(ledgerList(), index); }
+    static int selectedRow() { return kit::selectedRow(ledgerList()); }
     static void selectRow(int row) { ledgerList()->selectRow(row); }
 
     // Opens the entry form with the page's button and makes it active.
     NewAttendanceWindow *pressForForm(const char *button)
     {
         press(onLedger<QPushButton>(button));
-        NewAttendanceWindow *form = NewAttendanceWindow::ifOpen();
-        EXPECT_NE(form, nullptr);
-        if (form)
-            activate(form);
-        return form;
+        return kit::opened<NewAttendanceWindow>("ledger entry form");
     }
 
     // The stored columns of the ledger row with that number, or no row.

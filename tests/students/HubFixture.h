@@ -42,13 +42,7 @@ protected:
 
     static void closeDialogs()
     {
-        if (auto *d = FindDialog::ifOpen())
-            d->close();
-        if (auto *d = DeleteClientDialog::ifOpen())
-            d->close();
-        if (auto *d = SelectionErrorDialog::ifOpen())
-            d->close();
-        settle();
+        kit::closeIfOpen<FindDialog, DeleteClientDialog, SelectionErrorDialog>();
     }
 
     // A student row with the given columns (names as the table spells them).
@@ -61,16 +55,18 @@ protected:
             file().exec(QStringLiteral("UPDATE ClientDB SET %1 WHERE ClientID = '%2';").arg(more, id));
     }
 
-    // Opens the connection and the page, in front and active.
-    ClientWindow *openHub()
+    // Opens the connection and the page of that kind, in front and active.
+    template <class Page>
+    Page *openPage()
     {
         if (!Vlrdatabase5)
             openDatabase();
-        ClientWindow *hub = ClientWindow::instance();
-        hub->showInFront();
-        activate(hub);
-        return hub;
+        Page *page = Page::instance();
+        page->showInFront();
+        activate(page);
+        return page;
     }
+    ClientWindow *openHub() { return openPage<ClientWindow>(); }
 
     // Closes the page and opens a fresh one (nothing of the old page stays).
     ClientWindow *reopenHub()
@@ -84,21 +80,13 @@ protected:
 
     // A control of the open Student Details page, by its name.
     template <class T>
-    static T *onHub(const QString &name)
+    static T *onHub(const QString &name, const std::source_location &where = std::source_location::current())
     {
-        return control<T>(ClientWindow::ifOpen(), name);
+        return control<T>(ClientWindow::ifOpen(), name, where);
     }
 
     // Gives the field the caret and types over its text.
-    static void typeOver(QWidget *target, const QString &text)
-    {
-        target->setFocus(Qt::MouseFocusReason);
-        if (auto *line = qobject_cast<QLineEdit *>(target))
-            line->selectAll();
-        else if (auto *area = qobject_cast<QTextEdit *>(target))
-            area->selectAll();
-        QTest::keyClicks(target, text);
-    }
+    static void typeOver(QWidget *target, const QString &text) { kit::typeOver(target, text); }
 
     // Leaves the field with Tab, as the user moves on.
     static void tabOut(QWidget *from)
@@ -119,11 +107,8 @@ protected:
 
     static QString shownId() { return onHub<QLineEdit>("IDField")->text(); }
 
-    static void press(QAbstractButton *button)
-    {
-        QTest::mouseClick(button, Qt::LeftButton);
-        settle();
-    }
+    // A click on the button, and the events it queued run.
+    static void press(QAbstractButton *button) { kit::press(button); }
 };
 
 // The window system's close (its close box, Alt+F4) reaches the window as a

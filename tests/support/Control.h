@@ -1,7 +1,11 @@
 #pragma once
 // The one way tests reach a page's controls: by the control's name, as the
-// form names it. A missing control fails the test at the line that asked.
-// The control kinds the forms use come with it.
+// form names it, through the kit the benchmark drives the pages by. A missing
+// control fails the test at the line that asked (the test program's main
+// makes the kit's failures test failures). The control kinds the forms use
+// come with it.
+
+#include "kit/Drive.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,23 +20,8 @@
 
 namespace velmora::test {
 
-template <class T = QWidget>
-T *control(const QObject *window, const QString &name)
-{
-    T *found = window ? window->findChild<T *>(name) : nullptr;
-    if (!found)
-        ADD_FAILURE() << "no control named " << name.toStdString();
-    return found;
-}
-
-// The text a list shows in a cell, and its number of rows.
-inline QString cellText(const QTableView *list, int row, int column)
-{
-    return list->model()->index(row, column).data().toString();
-}
-inline int rowCount(const QTableView *list)
-{
-    return list->model()->rowCount();
-}
+using kit::cellText;
+using kit::control;
+using kit::rowCount;
 
 } // namespace velmora::test

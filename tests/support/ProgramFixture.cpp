@@ -5,6 +5,9 @@
 #include "shell/App.h"
 #include "shell/DatabaseFile.h"
 
+#include "kit/Drive.h"
+#include "kit/PlainSql.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -43,10 +46,9 @@ void FileSql::exec(const QString &sql) const
     sqlite3 *db = openFile(m_path);
     if (!db)
         return;
-    char *error = nullptr;
-    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK)
-        ADD_FAILURE() << "SQL failed: " << (error ? error : "") << " in " << sql.toStdString();
-    sqlite3_free(error);
+    QString error;
+    if (!kit::execAll(db, sql, &error))
+        ADD_FAILURE() << "SQL failed: " << error.toStdString() << " in " << sql.toStdString();
     sqlite3_close(db);
 }
 
@@ -56,20 +58,13 @@ std::vector<QStringList> FileSql::rows(const QString &sql) const
     sqlite3 *db = openFile(m_path);
     if (!db)
         return out;
-    sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK) {
+    // A row that cannot be read (a damaged file) ends the rows read.
+    const kit::Statement query(db, sql, {}, kit::Unbound::Null);
+    if (!query.ok())
         ADD_FAILURE() << "SQL failed: " << sqlite3_errmsg(db) << " in " << sql.toStdString();
-    } else {
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            QStringList row;
-            for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
-                const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, i));
-                row << (text ? QString::fromUtf8(text) : QString(""));
-            }
-            out.push_back(row);
-        }
-    }
-    sqlite3_finalize(stmt);
+    else
+        while (query.next())
+            out.push_back(query.texts());
     sqlite3_close(db);
     return out;
 }
@@ -78,6 +73,26 @@ QString FileSql::value(const QString &sql) const
 {
     const auto result = rows(sql);
     return result.empty() || result.front().isEmpty() ? QStringLiteral("<no row>") : result.front().front();
+}
+
+HeldFile::HeldFile(const QString &path, const char *begin)
+{
+    sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+    EXPECT_EQ(sqlite3_exec(m_db, begin, nullptr, nullptr, nullptr), SQLITE_OK);
+}
+
+HeldFile::~HeldFile()
+{
+    release();
+}
+
+void HeldFile::release()
+{
+    if (m_db) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(m_db);
+        m_db = nullptr;
+    }
 }
 
 namespace {
@@ -189,10 +204,7 @@ void ProgramTest::reopenDatabase()
 
 void ProgramTest::closeAllWindows()
 {
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (widget->isWindow() && widget->isVisible())
-            widget->close();
-    settle();
+    kit::closeWindowsBut({});
 }
 
 QList<QWidget *> ProgramTest::windowsTitled(const QString &title)
@@ -204,19 +216,14 @@ QList<QWidget *> ProgramTest::windowsTitled(const QString &title)
     return found;
 }
 
-void ProgramTest::activate(QWidget *window)
+void ProgramTest::activate(QWidget *window, const std::source_location &where)
 {
-    window->show();
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    kit::activate(window, where);
 }
 
 void ProgramTest::settle()
 {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    kit::settle();
 }
 
 } // namespace velmora::test

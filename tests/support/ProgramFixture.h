@@ -15,7 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <source_location>
 #include <vector>
+
+struct sqlite3;
 
 namespace velmora::test {
 
@@ -39,6 +42,20 @@ public:
 
 private:
     QString m_path;
+};
+
+// Another program holding the database file under an exclusive lock until
+// it lets go (or the guard goes).
+class HeldFile {
+public:
+    explicit HeldFile(const QString &path, const char *begin = "BEGIN EXCLUSIVE");
+    ~HeldFile();
+    HeldFile(const HeldFile &) = delete;
+    HeldFile &operator=(const HeldFile &) = delete;
+    void release();
+
+private:
+    sqlite3 *m_db = nullptr;
 };
 
 // Makes a file or folder immutable, as `chattr +i` does, for as long as the
@@ -84,13 +101,14 @@ protected:
     // Closes and opens the connection again: what is read now is what the file holds.
     void reopenDatabase();
 
-    // Closes every window and lets the deferred deletions run.
+    // Closes every window (again, where one that closed opened another) and
+    // lets the deferred deletions run.
     static void closeAllWindows();
     // The visible top-level windows with that title.
     static QList<QWidget *> windowsTitled(const QString &title);
     // Makes the window the active one, as a click on it would; focus and
     // shortcut events reach only the active window.
-    static void activate(QWidget *window);
+    static void activate(QWidget *window, const std::source_location &where = std::source_location::current());
     // Lets queued events run.
     static void settle();
 

@@ -1,4 +1,6 @@
 // The test programs' main: a QApplication (offscreen in the test runs) around GoogleTest.
+#include "kit/Drive.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -16,6 +18,12 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
         g_fallback(type, context, message);
 }
 
+// A control or window the kit could not find fails the test where it was asked for; the test goes on.
+void recordFailure(const QString &what, const std::source_location &where)
+{
+    ADD_FAILURE_AT(where.file_name(), int(where.line())) << what.toStdString();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -25,5 +33,6 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    velmora::kit::reportFailuresBy(&recordFailure);
     return RUN_ALL_TESTS();
 }
