@@ -11,9 +11,6 @@
 
 namespace velmora::InvoiceStore {
 
-namespace I = InvoiceTable;
-namespace H = HeadingTable;
-namespace L = LedgerTable;
 
 namespace {
 
@@ -22,21 +19,21 @@ const QString kHeading = editableSelect(QStringLiteral("* FROM HeadingDB LIMIT 1
 // The invoice of that number and that student.
 QString studentsInvoiceSelect()
 {
-    return editableSelect("* FROM " + I::Table + " WHERE " + I::RefID + " = ? AND IFNULL(" + I::ClientID
+    return editableSelect("* FROM " + InvoiceTable::Table + " WHERE " + InvoiceTable::RefID + " = ? AND IFNULL(" + InvoiceTable::ClientID
                           + ", '') = ?");
 }
 
 // The row a list read, while it still holds the invoice the list shows.
 const QString &listedWhere()
 {
-    static const QString where = " WHERE rowid = CAST(? AS INTEGER) AND IFNULL(" + I::RefID + ", '') = ? AND IFNULL("
-                                 + I::ClientID + ", '') = ?";
+    static const QString where = " WHERE rowid = CAST(? AS INTEGER) AND IFNULL(" + InvoiceTable::RefID + ", '') = ? AND IFNULL("
+                                 + InvoiceTable::ClientID + ", '') = ?";
     return where;
 }
 
 QString copySelect()
 {
-    return editableSelect("* FROM " + L::Table + " WHERE " + L::Attndxtr2 + " = ? AND IFNULL(" + L::ClientID
+    return editableSelect("* FROM " + LedgerTable::Table + " WHERE " + LedgerTable::Attndxtr2 + " = ? AND IFNULL(" + LedgerTable::ClientID
                           + ", '') = ?");
 }
 
@@ -56,22 +53,22 @@ bool writeCopy(Database &db, const QString &refId, const QString &clientId, cons
         if (update == CopyUpdate::Nothing)
             return true;
         copy->edit();
-        copy->setField(L::Date, paidDate);
+        copy->setField(LedgerTable::Date, paidDate);
         if (update == CopyUpdate::DateAndAmount)
-            copy->setField(L::Amount, amount);
+            copy->setField(LedgerTable::Amount, amount);
         return copy->update();
     }
-    const QString number = nextNumber(db, {{L::Table, L::RefID}}, 1);
+    const QString number = nextNumber(db, {{LedgerTable::Table, LedgerTable::RefID}}, 1);
     if (number.isEmpty())
         return false;
     Record added;
-    added.setField(L::ClientID, clientId);
-    added.setField(L::Date, paidDate);
-    added.setField(L::Comments, comment);
-    added.setField(L::Amount, amount);
-    added.setField(L::Attndxtr2, refId);
-    added.setField(L::RefID, number);
-    if (!db.insertRecord(L::Table, added))
+    added.setField(LedgerTable::ClientID, clientId);
+    added.setField(LedgerTable::Date, paidDate);
+    added.setField(LedgerTable::Comments, comment);
+    added.setField(LedgerTable::Amount, amount);
+    added.setField(LedgerTable::Attndxtr2, refId);
+    added.setField(LedgerTable::RefID, number);
+    if (!db.insertRecord(LedgerTable::Table, added))
         return false;
     made = true;
     return true;
@@ -79,9 +76,9 @@ bool writeCopy(Database &db, const QString &refId, const QString &clientId, cons
 
 QString listSelect(const QString &where)
 {
-    return "SELECT rowid AS ListRowId, " + I::RefID + ", " + I::ClientID + ", " + I::Name + ", " + I::Total + ", " + I::DateDue + ", "
-           + I::Paid + ", " + I::Paidate + " FROM " + I::Table + where + " ORDER BY CAST(" + I::RefID
-           + " AS INTEGER), " + I::RefID;
+    return "SELECT rowid AS ListRowId, " + InvoiceTable::RefID + ", " + InvoiceTable::ClientID + ", " + InvoiceTable::Name + ", " + InvoiceTable::Total + ", " + InvoiceTable::DateDue + ", "
+           + InvoiceTable::Paid + ", " + InvoiceTable::Paidate + " FROM " + InvoiceTable::Table + where + " ORDER BY CAST(" + InvoiceTable::RefID
+           + " AS INTEGER), " + InvoiceTable::RefID;
 }
 
 // Steps the list statement row by row, each row's columns read straight
@@ -108,7 +105,7 @@ bool invoicesOf(const QString &clientId, const TakeRow &take)
 {
     // A missing number lists with the empty one; any other is found through
     // the index on the student's number.
-    const QString where = clientId.isEmpty() ? " WHERE IFNULL(" + I::ClientID + ", '') = ?" : " WHERE " + I::ClientID + " = ?";
+    const QString where = clientId.isEmpty() ? " WHERE IFNULL(" + InvoiceTable::ClientID + ", '') = ?" : " WHERE " + InvoiceTable::ClientID + " = ?";
     return listRows(listSelect(where), {clientId}, take);
 }
 
@@ -137,7 +134,7 @@ Paid pay(const ListRow &listed, const QString &paidDate, PayDate kind)
     Transaction together(db);
     if (!together.active())
         return result;
-    auto row = db.select(editableSelect("* FROM " + I::Table + listedWhere()),
+    auto row = db.select(editableSelect("* FROM " + InvoiceTable::Table + listedWhere()),
                          {listed.rowId, listed.refId, listed.clientId});
     if (!row)
         return result;
@@ -145,12 +142,12 @@ Paid pay(const ListRow &listed, const QString &paidDate, PayDate kind)
         result.outcome = Paid::NotFound;
         return result;
     }
-    const QString stored = row->field(I::Paidate);
+    const QString stored = row->field(InvoiceTable::Paidate);
     result.paidDate = kind == PayDate::Today && !stored.isEmpty() ? stored : paidDate;
-    const QString amount = money::withoutDollar(row->field(I::Total));
+    const QString amount = money::withoutDollar(row->field(InvoiceTable::Total));
     row->edit();
-    row->setField(I::Paid, QStringLiteral("Paid"));
-    row->setField(I::Paidate, result.paidDate);
+    row->setField(InvoiceTable::Paid, QStringLiteral("Paid"));
+    row->setField(InvoiceTable::Paidate, result.paidDate);
     if (!row->update())
         return result;
     bool made = false;
@@ -167,7 +164,7 @@ bool removeInvoice(const ListRow &listed)
 {
     if (!Vlrdatabase5)
         return false;
-    return Vlrdatabase5->execute("DELETE FROM " + I::Table + listedWhere(),
+    return Vlrdatabase5->execute("DELETE FROM " + InvoiceTable::Table + listedWhere(),
                                  {listed.rowId, listed.refId, listed.clientId});
 }
 
@@ -176,8 +173,8 @@ bool forEachPaidDate(const std::function<void(QByteArrayView paidDate, QByteArra
     if (!Vlrdatabase5)
         return false;
     // An unpaid invoice has no paid date and never counts.
-    return Vlrdatabase5->forEach("SELECT " + I::Paidate + ", " + I::Total + " FROM " + I::Table + " WHERE "
-                                     + I::Paidate + " <> ''",
+    return Vlrdatabase5->forEach("SELECT " + InvoiceTable::Paidate + ", " + InvoiceTable::Total + " FROM " + InvoiceTable::Table + " WHERE "
+                                     + InvoiceTable::Paidate + " <> ''",
                                  {}, [&](const Database::Row &row) {
                                      each(row.utf8(0), row.utf8(1));
                                      return true;
@@ -191,7 +188,7 @@ std::optional<Heading> readHeading()
     auto row = Vlrdatabase5->select(kHeading);
     if (!row || row->eof())
         return std::nullopt;
-    return Heading{row->field(H::Name), row->field(H::Address), row->field(H::Phone)};
+    return Heading{row->field(HeadingTable::Name), row->field(HeadingTable::Address), row->field(HeadingTable::Phone)};
 }
 
 bool writeHeading(const Heading &heading)
@@ -203,15 +200,15 @@ bool writeHeading(const Heading &heading)
         return false;
     if (row->eof()) {
         Record added;
-        added.setField(H::Name, heading.name);
-        added.setField(H::Address, heading.address);
-        added.setField(H::Phone, heading.phone);
-        return Vlrdatabase5->insertRecord(H::Table, added);
+        added.setField(HeadingTable::Name, heading.name);
+        added.setField(HeadingTable::Address, heading.address);
+        added.setField(HeadingTable::Phone, heading.phone);
+        return Vlrdatabase5->insertRecord(HeadingTable::Table, added);
     }
     row->edit();
-    row->setField(H::Name, heading.name);
-    row->setField(H::Address, heading.address);
-    row->setField(H::Phone, heading.phone);
+    row->setField(HeadingTable::Name, heading.name);
+    row->setField(HeadingTable::Address, heading.address);
+    row->setField(HeadingTable::Phone, heading.phone);
     return row->update();
 }
 
@@ -219,7 +216,7 @@ QString nextInvoiceNumber()
 {
     if (!Vlrdatabase5)
         return QString();
-    return nextNumber(*Vlrdatabase5, {{I::Table, I::RefID}, {L::Table, L::Attndxtr2}}, 200);
+    return nextNumber(*Vlrdatabase5, {{InvoiceTable::Table, InvoiceTable::RefID}, {LedgerTable::Table, LedgerTable::Attndxtr2}}, 200);
 }
 
 std::optional<RecordSet> readInvoice(const QString &refId, const QString &clientId)
@@ -251,19 +248,19 @@ Stored store(const Invoice &invoice)
     if (!row->eof()) {
         // The name stays as the first store wrote it.
         row->edit();
-        row->setField(I::ClientID, invoice.clientId);
+        row->setField(InvoiceTable::ClientID, invoice.clientId);
         for (int i = 0; i < invoice.columns.names().size(); ++i)
             row->setField(invoice.columns.names()[i], invoice.columns.values()[i]);
         if (!row->update())
             return Stored::Failed;
     } else {
         Record added;
-        added.setField(I::RefID, invoice.refId);
-        added.setField(I::ClientID, invoice.clientId);
-        added.setField(I::Name, invoice.lastName);
+        added.setField(InvoiceTable::RefID, invoice.refId);
+        added.setField(InvoiceTable::ClientID, invoice.clientId);
+        added.setField(InvoiceTable::Name, invoice.lastName);
         for (int i = 0; i < invoice.columns.names().size(); ++i)
             added.setField(invoice.columns.names()[i], invoice.columns.values()[i]);
-        if (!db.insertRecord(I::Table, added))
+        if (!db.insertRecord(InvoiceTable::Table, added))
             return Stored::Failed;
     }
 

@@ -175,21 +175,20 @@ bool NewInvoiceWindow::isNewMode() const
 
 void NewInvoiceWindow::setAddresses(const QString &clientId, bool storedInvoice)
 {
-    namespace C = ClientTable;
     m_studentAddress.clear();
     m_billingAddress.clear();
     if (auto student = StudentStore::read(clientId); student && !student->eof()) {
         auto f = [&](const QString &column) { return student->field(column); };
         if (storedInvoice) {
-            m_studentAddress = f(C::FirstName) + ' ' + f(C::LastName) + kCR + f(C::StreetName) + ", " + f(C::Suburb)
-                               + kCR + f(C::City) + kCR + f(C::Zip);
-            m_billingAddress = f(C::BillFirstName) + ' ' + f(C::BillLastName) + kCR + f(C::BillStreetName) + ", "
-                               + f(C::BillSuburb) + kCR + f(C::BillCity) + kCR + f(C::BillZip);
+            m_studentAddress = f(ClientTable::FirstName) + ' ' + f(ClientTable::LastName) + kCR + f(ClientTable::StreetName) + ", " + f(ClientTable::Suburb)
+                               + kCR + f(ClientTable::City) + kCR + f(ClientTable::Zip);
+            m_billingAddress = f(ClientTable::BillFirstName) + ' ' + f(ClientTable::BillLastName) + kCR + f(ClientTable::BillStreetName) + ", "
+                               + f(ClientTable::BillSuburb) + kCR + f(ClientTable::BillCity) + kCR + f(ClientTable::BillZip);
         } else {
-            m_studentAddress = f(C::FirstName) + ' ' + f(C::LastName) + kCR + f(C::StreetName) + ' ' + f(C::Suburb)
-                               + kCR + f(C::City) + ' ' + f(C::Zip);
-            m_billingAddress = f(C::BillFirstName) + ' ' + f(C::BillLastName) + kCR + f(C::BillStreetName) + "  "
-                               + f(C::BillSuburb) + kCR + f(C::BillCity) + kCR + f(C::BillZip);
+            m_studentAddress = f(ClientTable::FirstName) + ' ' + f(ClientTable::LastName) + kCR + f(ClientTable::StreetName) + ' ' + f(ClientTable::Suburb)
+                               + kCR + f(ClientTable::City) + ' ' + f(ClientTable::Zip);
+            m_billingAddress = f(ClientTable::BillFirstName) + ' ' + f(ClientTable::BillLastName) + kCR + f(ClientTable::BillStreetName) + "  "
+                               + f(ClientTable::BillSuburb) + kCR + f(ClientTable::BillCity) + kCR + f(ClientTable::BillZip);
         }
     }
     setLabelText(m_ui->Namelabel, m_studentAddress);

@@ -13,7 +13,6 @@ namespace velmora::LedgerStore {
 
 namespace {
 
-namespace L = LedgerTable;
 
 // Through the index on ClientID; the student's few rows are then put in order.
 const QString kRowsOf =
@@ -31,9 +30,9 @@ struct Column {
 };
 // In the order the entry form writes them.
 const Column kColumns[] = {
-    {L::Date, &Row::date, true},     {L::ClientID, &Row::clientId, true}, {L::Amount, &Row::credit, true},
-    {L::Attndxtr1, &Row::debit, true}, {L::Show, &Row::show, true},       {L::Method, &Row::method, true},
-    {L::Comments, &Row::comments, true}, {L::RefID, &Row::refId, false},   {L::Attndxtr2, &Row::invoice, false},
+    {LedgerTable::Date, &Row::date, true},     {LedgerTable::ClientID, &Row::clientId, true}, {LedgerTable::Amount, &Row::credit, true},
+    {LedgerTable::Attndxtr1, &Row::debit, true}, {LedgerTable::Show, &Row::show, true},       {LedgerTable::Method, &Row::method, true},
+    {LedgerTable::Comments, &Row::comments, true}, {LedgerTable::RefID, &Row::refId, false},   {LedgerTable::Attndxtr2, &Row::invoice, false},
 };
 
 Row rowAt(const RecordSet &set)
@@ -137,7 +136,7 @@ QString nextRefID()
     if (!Vlrdatabase5)
         return QString();
     // Ledger rows are numbered from 1; no other table hands out these numbers.
-    return nextNumber(*Vlrdatabase5, {{L::Table, L::RefID}}, 1);
+    return nextNumber(*Vlrdatabase5, {{LedgerTable::Table, LedgerTable::RefID}}, 1);
 }
 
 QString insert(const Row &row)
@@ -150,8 +149,8 @@ QString insert(const Row &row)
     Record record;
     for (const auto &[column, value] : formColumns(row))
         record.setField(column, value);
-    record.setField(L::RefID, number);
-    return Vlrdatabase5->insertRecord(L::Table, record) ? number : QString();
+    record.setField(LedgerTable::RefID, number);
+    return Vlrdatabase5->insertRecord(LedgerTable::Table, record) ? number : QString();
 }
 
 Write update(const Row &shown, const Row &typed)

@@ -37,20 +37,19 @@ BillingDetails::BillingDetails() : m_ui(std::make_unique<Ui::BillingDetailsForm>
 
     // The billing contact in the order it loads; the number names the row.
     // The student's name line is for orientation only: nothing keeps an edit of it.
-    namespace C = ClientTable;
     m_fields = FieldMap{
-        {m_ui->IDField, C::ClientID, Cleaning::AsTyped, Saving::Never},
-        {m_ui->BillFirstnamefld, C::BillFirstName},
-        {m_ui->BillLastnameFld, C::BillLastName},
-        {m_ui->StreetNameField, C::BillStreetName},
-        {m_ui->SuburbField, C::BillSuburb},
-        {m_ui->ZipField, C::BillZip},
-        {m_ui->CityField, C::BillCity},
-        {m_ui->EMailField, C::BillEMail, Cleaning::Trimmed},
-        {m_ui->FaxField, C::BillFax, Cleaning::Trimmed},
-        {m_ui->PhoneHomeField, C::BillPhoneHome},
-        {m_ui->PhoneWorkField, C::BillPhoneWork},
-        {m_ui->CommentsField, C::BillComments},
+        {m_ui->IDField, ClientTable::ClientID, Cleaning::AsTyped, Saving::Never},
+        {m_ui->BillFirstnamefld, ClientTable::BillFirstName},
+        {m_ui->BillLastnameFld, ClientTable::BillLastName},
+        {m_ui->StreetNameField, ClientTable::BillStreetName},
+        {m_ui->SuburbField, ClientTable::BillSuburb},
+        {m_ui->ZipField, ClientTable::BillZip},
+        {m_ui->CityField, ClientTable::BillCity},
+        {m_ui->EMailField, ClientTable::BillEMail, Cleaning::Trimmed},
+        {m_ui->FaxField, ClientTable::BillFax, Cleaning::Trimmed},
+        {m_ui->PhoneHomeField, ClientTable::BillPhoneHome},
+        {m_ui->PhoneWorkField, ClientTable::BillPhoneWork},
+        {m_ui->CommentsField, ClientTable::BillComments},
     };
     m_fields.watchWith(m_watcher, [this](QWidget *field) { leaveField(field); });
 

@@ -87,22 +87,21 @@ ClientWindow::ClientWindow() : m_ui(std::make_unique<Ui::ClientWindowForm>())
 
     // The student's fields in the order they load. The number is the key and
     // the appointment the diary's to write: neither is written from here.
-    namespace C = ClientTable;
     m_fields = FieldMap{
-        {m_ui->FirstNameField, C::FirstName},
-        {m_ui->LastNameField, C::LastName},
-        {m_ui->StreetNameField, C::StreetName},
-        {m_ui->IDField, C::ClientID, Cleaning::AsTyped, Saving::Never},
-        {m_ui->SuburbField, C::Suburb},
-        {m_ui->ZipField, C::Zip},
-        {m_ui->CityField, C::City},
-        {m_ui->EMailField, C::EMail, Cleaning::Trimmed},
-        {m_ui->FaxField, C::Fax, Cleaning::Trimmed},
-        {m_ui->PhoneHomeField, C::PhoneHome},
-        {m_ui->PhoneWorkField, C::PhoneWork},
-        {m_ui->DOBField, C::DOB, Cleaning::DateText},
-        {m_ui->CommentsField, C::Comments},
-        {m_ui->apptfield, C::Appointment, Cleaning::AsTyped, Saving::Never},
+        {m_ui->FirstNameField, ClientTable::FirstName},
+        {m_ui->LastNameField, ClientTable::LastName},
+        {m_ui->StreetNameField, ClientTable::StreetName},
+        {m_ui->IDField, ClientTable::ClientID, Cleaning::AsTyped, Saving::Never},
+        {m_ui->SuburbField, ClientTable::Suburb},
+        {m_ui->ZipField, ClientTable::Zip},
+        {m_ui->CityField, ClientTable::City},
+        {m_ui->EMailField, ClientTable::EMail, Cleaning::Trimmed},
+        {m_ui->FaxField, ClientTable::Fax, Cleaning::Trimmed},
+        {m_ui->PhoneHomeField, ClientTable::PhoneHome},
+        {m_ui->PhoneWorkField, ClientTable::PhoneWork},
+        {m_ui->DOBField, ClientTable::DOB, Cleaning::DateText},
+        {m_ui->CommentsField, ClientTable::Comments},
+        {m_ui->apptfield, ClientTable::Appointment, Cleaning::AsTyped, Saving::Never},
     };
     m_fields.watchWith(m_watcher, [this](QWidget *field) { leaveField(field); });
 
