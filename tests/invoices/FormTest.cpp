@@ -14,24 +14,8 @@ namespace {
 
 using FormTest = InvoiceTest;
 
-// Another program holding the database file locked, as long as it lives.
-class FileLock {
-public:
-    // EXCLUSIVE keeps every other connection out; IMMEDIATE lets them read.
-    explicit FileLock(const QString &path, const char *begin = "BEGIN EXCLUSIVE")
-    {
-        sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
-        EXPECT_EQ(sqlite3_exec(m_db, begin, nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    ~FileLock()
-    {
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(m_db);
-    }
-
-private:
-    sqlite3 *m_db = nullptr;
-};
+// Another connection holding the file (see HeldFile).
+using FileLock = HeldFile;
 
 TEST_F(FormTest, NewInvoiceFromTheHubShowsTheStudentTheBillingContactTodayAndTheNextNumber)
 {

@@ -22,27 +22,8 @@ namespace {
 
 const QString kNotSaved = QStringLiteral("The change could not be saved to the database.");
 
-// Another program holding the database file locked, as long as it lives.
-class FileLock {
-public:
-    explicit FileLock(const QString &path)
-    {
-        sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
-        EXPECT_EQ(sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    ~FileLock() { release(); }
-    void release()
-    {
-        if (m_db) {
-            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-            sqlite3_close(m_db);
-            m_db = nullptr;
-        }
-    }
-
-private:
-    sqlite3 *m_db = nullptr;
-};
+// Another connection holding the file (see HeldFile).
+using FileLock = HeldFile;
 
 // A page that will not go when asked, as a page whose store failed: it
 // ignores every close while the filter lives.
