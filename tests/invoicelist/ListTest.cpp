@@ -362,14 +362,7 @@ TEST_F(InvoiceListTest, TheListGivesUpItsRowsAsItCloses)
     addStudent("500", "Adams", "Ann");
     addInvoice("200", "500", "$1.00");
     InvoiceWindow *page = openList();
-    const QPointer<QAbstractItemModel> rows = list()->model();
-    ASSERT_EQ(rows->rowCount(), 1);
-    page->close();
-    // Before the closed window is deleted, its rows are already gone.
-    ASSERT_FALSE(rows.isNull());
-    EXPECT_EQ(rows->rowCount(), 0);
-    settle();
-    EXPECT_TRUE(rows.isNull());
+    expectRowsGoneOnClose(page, list()->model(), 1);
 }
 
 TEST_F(InvoiceListTest, ALedgerThatCannotGoKeepsTheListOpenWithIt)

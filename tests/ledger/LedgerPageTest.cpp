@@ -459,14 +459,7 @@ TEST_F(LedgerPageTest, TheLedgerGivesUpItsRowsAsItCloses)
     addEntry("1", "500", "5", "");
     openHub();
     AttendanceWindow *page = openLedger();
-    const QPointer<QAbstractItemModel> rows = ledgerList()->model();
-    ASSERT_EQ(rows->rowCount(), 1);
-    page->close();
-    // Before the closed window is deleted, its rows are already gone.
-    ASSERT_FALSE(rows.isNull());
-    EXPECT_EQ(rows->rowCount(), 0);
-    settle();
-    EXPECT_TRUE(rows.isNull());
+    expectRowsGoneOnClose(page, ledgerList()->model(), 1);
 }
 
 // A row dragged in the list with the mouse: the list starts a drag of that

@@ -298,14 +298,7 @@ TEST_F(SelectionTest, TheGridGivesUpItsRowsAsItCloses)
     openHub();
     SelectionWindow *grid = openGrid();
     ASSERT_NE(grid, nullptr);
-    const QPointer<QAbstractItemModel> rows = table()->model();
-    ASSERT_EQ(rows->rowCount(), 3);
-    grid->close();
-    // Before the closed window is deleted, its rows are already gone.
-    ASSERT_FALSE(rows.isNull());
-    EXPECT_EQ(rows->rowCount(), 0);
-    settle();
-    EXPECT_TRUE(rows.isNull());
+    expectRowsGoneOnClose(grid, table()->model(), 3);
 }
 
 TEST_F(SelectionTest, WithNoStudentsTheHubButtonSaysSoThenOpensAnEmptyGrid)

@@ -8,9 +8,11 @@
 #include "kit/Drive.h"
 #include "kit/PlainSql.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTest>
 
 #include <sqlite3.h>
@@ -224,6 +226,18 @@ void ProgramTest::activate(QWidget *window, const std::source_location &where)
 void ProgramTest::settle()
 {
     kit::settle();
+}
+
+void ProgramTest::expectRowsGoneOnClose(QWidget *page, QAbstractItemModel *rows, int rowsBefore)
+{
+    const QPointer<QAbstractItemModel> model = rows;
+    ASSERT_FALSE(model.isNull());
+    ASSERT_EQ(model->rowCount(), rowsBefore);
+    page->close();
+    ASSERT_FALSE(model.isNull());
+    EXPECT_EQ(model->rowCount(), 0);
+    settle();
+    EXPECT_TRUE(model.isNull());
 }
 
 } // namespace velmora::test

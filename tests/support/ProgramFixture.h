@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+class QAbstractItemModel;
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -111,6 +113,10 @@ protected:
     static void activate(QWidget *window, const std::source_location &where = std::source_location::current());
     // Lets queued events run.
     static void settle();
+    // Closes a list page and checks that its list gave up its rows as it
+    // closed, before the window itself was deleted, and that the list then
+    // went with the window.
+    static void expectRowsGoneOnClose(QWidget *page, QAbstractItemModel *rows, int rowsBefore);
 
     RecordingDialogs dialogs;
     FixedClock clock;
