@@ -23,8 +23,8 @@ QString nextNumber(Database &db, std::initializer_list<NumberColumn> columns, qi
     // column's number where there is one, instead of reading every row.
     std::optional<qint64> highest;
     for (const NumberColumn &source : columns) {
-        const QString column = "CAST(" + quotedName(source.column) + " AS INTEGER)";
-        auto top = db.select("SELECT MAX(" + column + ") FROM " + quotedName(source.table));
+        auto top = db.select(QStringLiteral("SELECT MAX(CAST(%1 AS INTEGER)) FROM %2")
+                                 .arg(quotedName(source.column), quotedName(source.table)));
         if (!top)
             return QString();
         const QString text = top->field(0);

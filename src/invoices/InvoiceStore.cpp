@@ -14,27 +14,31 @@ namespace velmora::InvoiceStore {
 
 namespace {
 
-const QString kHeading = editableSelect(QStringLiteral("* FROM HeadingDB LIMIT 1"));
+// The statements name the tables and columns from the tables' constants; the values are bound.
+
+const QString kHeading = editableSelect(QStringLiteral("* FROM %1 LIMIT 1").arg(HeadingTable::Table));
+// The heading row as the Front Page reads it for its launch count.
+const QString kCounterRow = editableSelect(QStringLiteral("* from %1").arg(HeadingTable::Table));
 
 // The invoice of that number and that student.
 QString studentsInvoiceSelect()
 {
-    return editableSelect("* FROM " + InvoiceTable::Table + " WHERE " + InvoiceTable::RefID + " = ? AND IFNULL(" + InvoiceTable::ClientID
-                          + ", '') = ?");
+    return editableSelect(QStringLiteral("* FROM %1 WHERE %2 = ? AND IFNULL(%3, '') = ?")
+                              .arg(InvoiceTable::Table, InvoiceTable::RefID, InvoiceTable::ClientID));
 }
 
 // The row a list read, while it still holds the invoice the list shows.
 const QString &listedWhere()
 {
-    static const QString where = " WHERE rowid = CAST(? AS INTEGER) AND IFNULL(" + InvoiceTable::RefID + ", '') = ? AND IFNULL("
-                                 + InvoiceTable::ClientID + ", '') = ?";
+    static const QString where = QStringLiteral(" WHERE rowid = CAST(? AS INTEGER) AND IFNULL(%1, '') = ? AND IFNULL(%2, '') = ?")
+                                     .arg(InvoiceTable::RefID, InvoiceTable::ClientID);
     return where;
 }
 
 QString copySelect()
 {
-    return editableSelect("* FROM " + LedgerTable::Table + " WHERE " + LedgerTable::Attndxtr2 + " = ? AND IFNULL(" + LedgerTable::ClientID
-                          + ", '') = ?");
+    return editableSelect(QStringLiteral("* FROM %1 WHERE %2 = ? AND IFNULL(%3, '') = ?")
+                              .arg(LedgerTable::Table, LedgerTable::Attndxtr2, LedgerTable::ClientID));
 }
 
 // What an existing ledger copy of the invoice takes.
@@ -76,9 +80,9 @@ bool writeCopy(Database &db, const QString &refId, const QString &clientId, cons
 
 QString listSelect(const QString &where)
 {
-    return "SELECT rowid AS ListRowId, " + InvoiceTable::RefID + ", " + InvoiceTable::ClientID + ", " + InvoiceTable::Name + ", " + InvoiceTable::Total + ", " + InvoiceTable::DateDue + ", "
-           + InvoiceTable::Paid + ", " + InvoiceTable::Paidate + " FROM " + InvoiceTable::Table + where + " ORDER BY CAST(" + InvoiceTable::RefID
-           + " AS INTEGER), " + InvoiceTable::RefID;
+    return QStringLiteral("SELECT rowid AS ListRowId, %1, %2, %3, %4, %5, %6, %7 FROM %8%9 ORDER BY CAST(%1 AS INTEGER), %1")
+        .arg(InvoiceTable::RefID, InvoiceTable::ClientID, InvoiceTable::Name, InvoiceTable::Total, InvoiceTable::DateDue,
+             InvoiceTable::Paid, InvoiceTable::Paidate, InvoiceTable::Table, where);
 }
 
 // Steps the list statement row by row, each row's columns read straight
@@ -105,7 +109,8 @@ bool invoicesOf(const QString &clientId, const TakeRow &take)
 {
     // A missing number lists with the empty one; any other is found through
     // the index on the student's number.
-    const QString where = clientId.isEmpty() ? " WHERE IFNULL(" + InvoiceTable::ClientID + ", '') = ?" : " WHERE " + InvoiceTable::ClientID + " = ?";
+    const QString where = (clientId.isEmpty() ? QStringLiteral(" WHERE IFNULL(%1, '') = ?") : QStringLiteral(" WHERE %1 = ?"))
+                              .arg(InvoiceTable::ClientID);
     return listRows(listSelect(where), {clientId}, take);
 }
 
@@ -134,7 +139,7 @@ Paid pay(const ListRow &listed, const QString &paidDate, PayDate kind)
     Transaction together(db);
     if (!together.active())
         return result;
-    auto row = db.select(editableSelect("* FROM " + InvoiceTable::Table + listedWhere()),
+    auto row = db.select(editableSelect(QStringLiteral("* FROM %1%2").arg(InvoiceTable::Table, listedWhere())),
                          {listed.rowId, listed.refId, listed.clientId});
     if (!row)
         return result;
@@ -164,7 +169,7 @@ bool removeInvoice(const ListRow &listed)
 {
     if (!Vlrdatabase5)
         return false;
-    return Vlrdatabase5->execute("DELETE FROM " + InvoiceTable::Table + listedWhere(),
+    return Vlrdatabase5->execute(QStringLiteral("DELETE FROM %1%2").arg(InvoiceTable::Table, listedWhere()),
                                  {listed.rowId, listed.refId, listed.clientId});
 }
 
@@ -173,8 +178,8 @@ bool forEachPaidDate(const std::function<void(QByteArrayView paidDate, QByteArra
     if (!Vlrdatabase5)
         return false;
     // An unpaid invoice has no paid date and never counts.
-    return Vlrdatabase5->forEach("SELECT " + InvoiceTable::Paidate + ", " + InvoiceTable::Total + " FROM " + InvoiceTable::Table + " WHERE "
-                                     + InvoiceTable::Paidate + " <> ''",
+    return Vlrdatabase5->forEach(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 <> ''")
+                                     .arg(InvoiceTable::Paidate, InvoiceTable::Total, InvoiceTable::Table),
                                  {}, [&](const Database::Row &row) {
                                      each(row.utf8(0), row.utf8(1));
                                      return true;
@@ -210,6 +215,32 @@ bool writeHeading(const Heading &heading)
     row->setField(HeadingTable::Address, heading.address);
     row->setField(HeadingTable::Phone, heading.phone);
     return row->update();
+}
+
+std::optional<LaunchCount> LaunchCount::read()
+{
+    if (!Vlrdatabase5)
+        return std::nullopt;
+    auto row = Vlrdatabase5->select(kCounterRow);
+    if (!row || row->eof() || !row->hasField(HeadingTable::Counter))
+        return std::nullopt;
+    QString stored = row->field(HeadingTable::Counter);
+    return LaunchCount(std::move(*row), std::move(stored));
+}
+
+LaunchCount::Write LaunchCount::write(const QString &count)
+{
+    if (!Vlrdatabase5)
+        return Write::Failed;
+    m_row.edit();
+    m_row.setField(HeadingTable::Counter, count);
+    const bool written = m_row.update();
+    Vlrdatabase5->commit();
+    if (written) {
+        m_stored = count;
+        return Write::Written;
+    }
+    return Vlrdatabase5->isReadOnly() ? Write::ReadOnlyFile : Write::Failed;
 }
 
 QString nextInvoiceNumber()

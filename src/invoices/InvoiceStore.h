@@ -1,7 +1,7 @@
 #pragma once
 // Every read and write of the invoices (InvoiceDB) and of the invoice heading
-// (HeadingDB), and the ledger copy of a paid invoice, which lands together
-// with the invoice.
+// (HeadingDB) with its launch count, and the ledger copy of a paid invoice,
+// which lands together with the invoice.
 
 #include "platform/Database.h"
 
@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace velmora::InvoiceStore {
@@ -24,6 +25,31 @@ std::optional<Heading> readHeading();
 // Writes the heading row, adding it when the table has none. False when the
 // database refused.
 bool writeHeading(const Heading &heading);
+
+// The launch count kept in the heading row: read once, written back on the
+// row it was read from.
+class LaunchCount {
+public:
+    // The count of the heading row; nothing when the table, its row or the
+    // column is missing or cannot be read.
+    static std::optional<LaunchCount> read();
+
+    const QString &stored() const { return m_stored; }
+
+    enum class Write {
+        Written,
+        Failed,
+        // The file cannot be written at all; that was said when it was opened.
+        ReadOnlyFile,
+    };
+    Write write(const QString &count);
+
+private:
+    LaunchCount(RecordSet row, QString stored) : m_row(std::move(row)), m_stored(std::move(stored)) {}
+
+    RecordSet m_row;
+    QString m_stored;
+};
 
 // The number a new invoice gets: one more than the highest invoice number in
 // InvoiceDB and in the ledger's copies of paid invoices, so a number a copy

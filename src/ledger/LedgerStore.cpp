@@ -12,14 +12,14 @@
 namespace velmora::LedgerStore {
 
 namespace {
-
-
+// The statements name the table and its columns from its constants; the values are bound.
 // Through the index on ClientID; the student's few rows are then put in order.
-const QString kRowsOf =
-    QStringLiteral("SELECT * FROM AttendanceDB WHERE ClientID = ? ORDER BY CAST(RefID AS INTEGER)");
+const QString kRowsOf = QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY CAST(%3 AS INTEGER)")
+                            .arg(LedgerTable::Table, LedgerTable::ClientID, LedgerTable::RefID);
 // The rows of a number and a student: one, unless another tool numbered two
 // of them alike.
-const QString kRowsNumbered = editableSelect(QStringLiteral("* FROM AttendanceDB WHERE RefID = ? AND ClientID = ?"));
+const QString kRowsNumbered = editableSelect(
+    QStringLiteral("* FROM %1 WHERE %2 = ? AND %3 = ?").arg(LedgerTable::Table, LedgerTable::RefID, LedgerTable::ClientID));
 
 // Every column of the ledger and the member of a row that holds it.
 struct Column {

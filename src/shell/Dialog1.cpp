@@ -3,6 +3,7 @@
 #include "common/Colours.h"
 #include "common/Numbers.h"
 #include "help/HelpWindow.h"
+#include "invoices/InvoiceStore.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Screen.h"
@@ -13,13 +14,6 @@
 #include <QCloseEvent>
 
 namespace velmora {
-
-namespace {
-
-// HeadingDB's launch counter; the Front Page is the column's one reader and writer.
-const QString kCounterColumn = QStringLiteral("counter");
-
-} // namespace
 
 Dialog1::Dialog1() : m_ui(std::make_unique<Ui::Dialog1Form>())
 {
@@ -49,20 +43,18 @@ void Dialog1::Event_Open()
     m_ui->PushButton5->setFocus();
 }
 
-// Each opening counts one launch in HeadingDB's single row and greets the
+// Each opening counts one launch in the heading's single row and greets the
 // user during the first four. A missing table, row or column leaves the
 // counter as laid out, shows no welcome line and writes nothing; a write
 // that fails is said.
 void Dialog1::countLaunch()
 {
     m_ui->welcomlabel->hide();
-    if (!Vlrdatabase5)
-        return;
-    auto heading = Vlrdatabase5->select(editableSelect(QStringLiteral("* from HeadingDB")));
-    if (!heading || heading->eof() || !heading->hasField(kCounterColumn))
+    auto launches = InvoiceStore::LaunchCount::read();
+    if (!launches)
         return;
 
-    const QString stored = heading->field(kCounterColumn);
+    const QString stored = launches->stored();
     m_ui->CounterField->setText(stored);
     const double count = Val(stored); // empty counts as 0
     if (count < 4) {
@@ -75,13 +67,10 @@ void Dialog1::countLaunch()
         return;
     m_ui->CounterField->setText(next);
 
-    heading->edit();
-    heading->setField(kCounterColumn, m_ui->CounterField->text());
     // A file that cannot be written was said to be so at start-up; any other
     // failed write is said here.
-    if (!heading->update() && !Vlrdatabase5->isReadOnly())
+    if (launches->write(m_ui->CounterField->text()) == InvoiceStore::LaunchCount::Write::Failed)
         Dialogs::current().message(QStringLiteral("The launch count could not be saved to the database."));
-    Vlrdatabase5->commit();
 }
 
 bool Dialog1::Event_MouseDown(int x, int y)

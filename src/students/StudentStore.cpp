@@ -10,10 +10,16 @@ namespace velmora::StudentStore {
 
 namespace {
 
-const QString kOne = QStringLiteral("Select * From ClientDB WHERE ClientID = ?");
-const QString kOneForEdit = editableSelect(QStringLiteral("* From ClientDB WHERE ClientID = ?"));
-const QString kLedgerOf = QStringLiteral("DELETE FROM AttendanceDB WHERE ClientID = ?");
-const QString kFind = QStringLiteral("Select ClientID From ClientDB WHERE velmora_startswith(LastName, ?)");
+// The statements name the tables and columns from the tables' constants; the values are bound.
+const QString kOne = QStringLiteral("Select * From %1 WHERE %2 = ?").arg(ClientTable::Table, ClientTable::ClientID);
+const QString kOneForEdit =
+    editableSelect(QStringLiteral("* From %1 WHERE %2 = ?").arg(ClientTable::Table, ClientTable::ClientID));
+const QString kLedgerOf = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(LedgerTable::Table, LedgerTable::ClientID);
+const QString kFind = QStringLiteral("Select %1 From %2 WHERE %3(%4, ?)")
+                          .arg(ClientTable::ClientID, ClientTable::Table, QLatin1String(kStartsWith), ClientTable::LastName);
+const QString kList = QStringLiteral("Select %1, %2, %3, %4, %5, %6, %7 From %8 ORDER by %1")
+                          .arg(ClientTable::LastName, ClientTable::FirstName, ClientTable::ClientID, ClientTable::Balance,
+                               ClientTable::LessonsLeft, ClientTable::Rate, ClientTable::Appointment, ClientTable::Table);
 
 } // namespace
 
@@ -21,8 +27,7 @@ std::optional<RecordSet> readList()
 {
     if (!Vlrdatabase5)
         return std::nullopt;
-    return Vlrdatabase5->select(QStringLiteral(
-        "Select LastName, FirstName, ClientID, Clinxtr1, Clinxtr2, Clinxt3, appnt From ClientDB ORDER by LastName"));
+    return Vlrdatabase5->select(kList);
 }
 
 std::optional<RecordSet> read(const QString &clientId)
