@@ -1,10 +1,10 @@
 #include "platform/Controls.h"
 
-#include "common/Colours.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -52,7 +52,10 @@ FillPainter *fillPainter()
 // field has the caret; the text sits inside the border.
 class FieldLookStyle final : public QProxyStyle {
 public:
-    FieldLookStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    explicit FieldLookStyle(const QColor &caretFrame)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), m_caretFrame(caretFrame)
+    {
+    }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
@@ -61,7 +64,7 @@ public:
             painter->fillRect(option->rect, Qt::white);
             if (option->state & State_HasFocus) {
                 painter->save();
-                painter->setPen(kHelpAreaPurple);
+                painter->setPen(m_caretFrame);
                 painter->setBrush(Qt::NoBrush);
                 painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
                 painter->restore();
@@ -86,13 +89,18 @@ public:
             return 1;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+
+private:
+    QColor m_caretFrame;
 };
 
-QStyle *fieldLookStyle()
+// One style for every field of a frame colour (the pages use one).
+QStyle *fieldLookStyle(const QColor &caretFrame)
 {
-    static QPointer<QStyle> style;
+    static QHash<QRgb, QPointer<QStyle>> styles;
+    QPointer<QStyle> &style = styles[caretFrame.rgba()];
     if (!style) {
-        style = new FieldLookStyle;
+        style = new FieldLookStyle(caretFrame);
         style->setParent(qApp);
     }
     return style;
@@ -107,7 +115,7 @@ void setFillColour(QWidget *rectangle, const QColor &fill)
     rectangle->update();
 }
 
-void setFieldLook(QLineEdit *field)
+void setFieldLook(QLineEdit *field, const QColor &caretFrame)
 {
     // Black text on white in every state, the field's own or disabled.
     QPalette palette = field->palette();
@@ -116,7 +124,7 @@ void setFieldLook(QLineEdit *field)
         palette.setColor(group, QPalette::Base, Qt::white);
     }
     field->setPalette(palette);
-    field->setStyle(fieldLookStyle());
+    field->setStyle(fieldLookStyle(caretFrame));
 }
 
 QColor fillColour(const QWidget *rectangle)

@@ -19,8 +19,8 @@ QColor fillColour(const QWidget *rectangle);
 
 // Gives a one-line field the look of the fields that save themselves: black
 // on white, borderless until the field has the caret, then framed in the help
-// areas' purple. One style draws every such field.
-void setFieldLook(QLineEdit *field);
+// given colour (the help areas' purple). One style draws every such field.
+void setFieldLook(QLineEdit *field, const QColor &caretFrame);
 
 // Shows a picture as the canvas's backdrop; a null picture leaves it empty.
 void setBackdrop(QLabel *canvas, const QPixmap &picture);

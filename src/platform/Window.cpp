@@ -5,7 +5,6 @@
 
 #include "platform/Screen.h"
 
-#include "common/Colours.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,12 +49,11 @@ void Window::setUp(const PageSetup &setup)
         setWindowModality(Qt::ApplicationModal);
     // Colours are palettes and painting, not style sheets: a sheet on the
     // window would be matched against every control as the page opens.
-    if (setup.style == fieldStyle()) {
+    if (setup.fieldLook)
         for (QLineEdit *field : m_content->findChildren<QLineEdit *>())
-            setFieldLook(field);
-    } else if (!setup.style.isEmpty()) {
+            setFieldLook(field, *setup.fieldLook);
+    if (!setup.style.isEmpty())
         setStyleSheet(setup.style);
-    }
     if (setup.menuBar)
         carryMenuBar();
     m_quitEnabled = setup.quitEnabled;

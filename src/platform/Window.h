@@ -4,6 +4,7 @@
 // the window events the pages handle (Event_Open, Event_Close,
 // Event_MouseDown, Event_EnableMenuItems).
 
+#include <QColor>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -40,8 +41,11 @@ struct PageSetup {
     // Placed centred on the main screen, this many pixels below the exact
     // middle; nothing keeps the window where it is.
     std::optional<int> placeBelow = 10;
-    // The look added to the white page: fieldStyle() gives the one-line
-    // fields their shared look; any other rules are a style sheet.
+    // The one-line fields take the shared field look (black on white,
+    // borderless until a field has the caret, then framed in this colour).
+    std::optional<QColor> fieldLook;
+    // Style rules for the page, as a style sheet (none of the pages needs one:
+    // colours are palettes).
     QString style;
     // Extra title bar buttons.
     Qt::WindowFlags extraButtons = {};

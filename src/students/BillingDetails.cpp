@@ -24,7 +24,7 @@ BillingDetails::BillingDetails() : m_ui(std::make_unique<Ui::BillingDetailsForm>
            .height = 502,
            .kind = WindowKind::MovableModal,
            .modal = true,
-           .style = fieldStyle()});
+           .fieldLook = kHelpAreaPurple});
 
     // The comments box hides its selection while another control has the focus.
     QPalette comments = m_ui->CommentsField->palette();

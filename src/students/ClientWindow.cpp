@@ -71,7 +71,7 @@ ClientWindow::ClientWindow() : m_ui(std::make_unique<Ui::ClientWindowForm>())
            .width = 758,
            .height = 584,
            .kind = WindowKind::Document,
-           .style = fieldStyle()});
+           .fieldLook = kHelpAreaPurple});
     setFillColour(m_ui->HelpRectangle, kHelpAreaPurple);
     lendHelpArea(CallerStudentDetails, m_ui->HelpRectangle);
 

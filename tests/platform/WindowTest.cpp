@@ -15,6 +15,15 @@
 namespace velmora::test {
 namespace {
 
+// The fields' look as the style sheet that once drew it: black on white,
+// borderless until the field has the caret, then framed in purple.
+QString fieldSheet()
+{
+    return QStringLiteral("QLineEdit { background: white; color: black; border: 1px solid transparent; }"
+                          "QLineEdit:focus { border: 1px solid %1; }")
+        .arg(kHelpAreaPurple.name());
+}
+
 class WindowTest : public ProgramTest {};
 
 TEST_F(WindowTest, ThePageOpensWithItsDesignedContentSizeFixedOrResizable)
@@ -80,12 +89,12 @@ protected:
         PageSetup setup{.title = QStringLiteral("Look"), .width = 300, .height = 80, .menuBar = false};
         if (bySheets) {
             window->setUp(setup);
-            window->setStyleSheet(QStringLiteral("QMainWindow, #content { background: white; }") + fieldStyle());
+            window->setStyleSheet(QStringLiteral("QMainWindow, #content { background: white; }") + fieldSheet());
             area->setStyleSheet(QStringLiteral("#HelpRectangle { background-color: %1; border: 1px solid black; }")
                                     .arg(kHelpAreaPurple.name()));
             area->setAttribute(Qt::WA_StyledBackground);
         } else {
-            setup.style = fieldStyle();
+            setup.fieldLook = kHelpAreaPurple;
             window->setUp(setup);
             setFillColour(area, kHelpAreaPurple);
         }
