@@ -88,30 +88,49 @@ QStringList PageGraphics::WrapLines(const QString &text, double wrapWidth)
 QStringList PageGraphics::FitLines(const QString &text, double width, int maxLines)
 {
     const QFontMetricsF metrics(currentFont(), m_painter ? m_painter->device() : nullptr);
-    const auto fits = [&](const QString &line) { return metrics.horizontalAdvance(line) <= width; };
+    const auto fits = [&](QStringView line) { return metrics.horizontalAdvance(line.toString()) <= width; };
+    // Past this many lines the rest is cut anyway: a long text is laid out no further.
+    const auto enough = [&](const QStringList &lines) { return maxLines > 0 && lines.size() > maxLines; };
     QString normal = text;
     normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     normal.replace('\r', '\n');
     QStringList lines;
     for (const QString &paragraph : normal.split('\n')) {
+        if (enough(lines))
+            break;
         QString line;
-        for (QString word : paragraph.split(' ')) {
-            const QString tried = line.isEmpty() ? word : line + ' ' + word;
+        for (const QString &whole : paragraph.split(' ')) {
+            if (enough(lines))
+                break;
+            const QString tried = line.isEmpty() ? whole : line + ' ' + whole;
             if (fits(tried)) {
                 line = tried;
                 continue;
             }
             if (!line.isEmpty())
                 lines << line;
-            // A word wider than the frame is broken where it reaches the edge.
-            while (!word.isEmpty() && !fits(word)) {
-                int cut = int(word.size()) - 1;
-                while (cut > 1 && !fits(word.left(cut)))
-                    --cut;
-                lines << word.left(cut);
-                word = word.mid(cut);
+            // A word wider than the frame is broken where it reaches the edge:
+            // the longest start that fits, found by doubling and then halving,
+            // so a word of a million characters costs a few measures a line.
+            QStringView word(whole);
+            while (!word.isEmpty() && !fits(word) && !enough(lines)) {
+                qsizetype fitting = 1; // at least one character a line
+                qsizetype tooLong = word.size();
+                for (qsizetype tryCut = 2; tryCut < tooLong; tryCut *= 2) {
+                    if (!fits(word.left(tryCut))) {
+                        tooLong = tryCut;
+                        break;
+                    }
+                    fitting = tryCut;
+                }
+                while (tooLong - fitting > 1) {
+                    const qsizetype middle = fitting + (tooLong - fitting) / 2;
+                    (fits(word.left(middle)) ? fitting : tooLong) = middle;
+                }
+                lines << word.left(fitting).toString();
+                word = word.mid(fitting);
             }
-            line = word;
+            line = word.toString();
         }
         lines << line;
     }

@@ -156,6 +156,22 @@ TEST_F(PageGraphicsTest, FittedLinesStayInsideTheirFrame)
     EXPECT_EQ(lines.mid(1).join(""), "Supercalifragilisticexpialidocious");
     for (const QString &line : lines)
         EXPECT_LE(page.StringWidth(line), width) << line.toStdString();
+    // Each piece of the broken word but the last is as long as the frame takes.
+    const QString word = QStringLiteral("Supercalifragilisticexpialidocious");
+    qsizetype next = 0;
+    for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
+        next += lines[i].size();
+        EXPECT_GT(page.StringWidth(lines[i] + word[next]), width) << lines[i].toStdString();
+    }
+    // A million characters without a blank, cut to three lines: the text's start,
+    // each line inside the frame, the last ending in an ellipsis.
+    const QString run = QString(1'000'000, QLatin1Char('w'));
+    const QStringList three = page.FitLines(run, width, 3);
+    ASSERT_EQ(three.size(), 3);
+    EXPECT_TRUE(run.startsWith(three[0] + three[1]));
+    EXPECT_TRUE(three[2].endsWith(QChar(0x2026)));
+    for (const QString &line : three)
+        EXPECT_LE(page.StringWidth(line), width);
     // Cut to two lines, the last ends in an ellipsis and still fits.
     const QStringList cut = page.FitLines("one two three four five six seven eight", width, 2);
     ASSERT_EQ(cut.size(), 2);
