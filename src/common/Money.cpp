@@ -114,13 +114,6 @@ Sum &Sum::subtract(qint64 cents)
     return *this;
 }
 
-std::optional<qint64> Sum::value() const
-{
-    if (m_overflowed)
-        return std::nullopt;
-    return m_cents;
-}
-
 QString totalText(qint64 cents)
 {
     return totalText(cents, Grouping::Thousands);

@@ -50,8 +50,6 @@ public:
     bool overflowed() const { return m_overflowed; }
     // The sum; meaningless once overflowed.
     qint64 cents() const { return m_cents; }
-    // The sum, or nothing once it overflowed.
-    std::optional<qint64> value() const;
 
 private:
     qint64 m_cents = 0;

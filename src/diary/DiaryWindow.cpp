@@ -20,12 +20,11 @@
 #include <QLocale>
 #include <QPointer>
 #include <QPrinter>
-#include <QSet>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
 
-#include <cmath>
+#include <algorithm>
 
 namespace velmora {
 
@@ -439,28 +438,9 @@ void DiaryWindow::printPage(PageGraphics &page) const
     constexpr double kWrap = 210;
     const double spacing = page.TextHeight();
     const int maxLines = std::max(1, int((kFrameHeight - kFirstBaseline - 0.3 * spacing) / spacing) + 1);
-    // Only the text a frame can show is laid out, so a long text without
-    // blanks prints as fast as a short one: no line holds more characters
-    // than its narrowest character fits into the wrap width (with room to
-    // spare for kerning), nor more than kMostPerLine.
-    constexpr int kMostPerLine = 250;
-    const auto shownPart = [&](const QString &text) {
-        const QString most = text.left(maxLines * kMostPerLine + 1);
-        double narrowest = kWrap;
-        QSet<QChar> measured;
-        for (const QChar c : most)
-            if (c != '\n' && c != '\r' && !measured.contains(c)) {
-                measured.insert(c);
-                narrowest = std::min(narrowest, page.StringWidth(QString(c)));
-            }
-        if (narrowest < kWrap / kMostPerLine)
-            return most;
-        const int perLine = int(std::ceil(kWrap / narrowest * 1.25)) + 2;
-        return most.left(maxLines * perLine + 1);
-    };
     const auto drawBox = [&](const QString &text, double x, double top) {
         page.DrawRect(x, top, 220, kFrameHeight);
-        const QStringList lines = page.FitLines(shownPart(text), kWrap, maxLines);
+        const QStringList lines = page.FitLines(text, kWrap, maxLines);
         for (int k = 0; k < lines.size(); ++k)
             page.DrawString(lines[k], x + 5, top + kFirstBaseline + k * spacing);
     };

@@ -7,10 +7,7 @@
 #include "invoices/InvoiceTable.h"
 #include "ledger/LedgerTable.h"
 
-#include <memory>
-
 namespace velmora::InvoiceStore {
-
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include <QPrinter>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -113,20 +115,26 @@ QStringList PageGraphics::FitLines(const QString &text, double width, int maxLin
             // the longest start that fits, found by doubling and then halving,
             // so a word of a million characters costs a few measures a line.
             QStringView word(whole);
-            while (!word.isEmpty() && !fits(word) && !enough(lines)) {
-                qsizetype fitting = 1; // at least one character a line
-                qsizetype tooLong = word.size();
-                for (qsizetype tryCut = 2; tryCut < tooLong; tryCut *= 2) {
-                    if (!fits(word.left(tryCut))) {
-                        tooLong = tryCut;
+            while (!word.isEmpty() && !enough(lines)) {
+                qsizetype fitting = 0;
+                qsizetype tooLong = -1;
+                for (qsizetype tryCut = 1;; tryCut *= 2) {
+                    const qsizetype cut = std::min(tryCut, word.size());
+                    if (!fits(word.left(cut))) {
+                        tooLong = cut;
                         break;
                     }
-                    fitting = tryCut;
+                    fitting = cut;
+                    if (cut == word.size())
+                        break;
                 }
+                if (tooLong < 0)
+                    break; // what is left fits on the line
                 while (tooLong - fitting > 1) {
                     const qsizetype middle = fitting + (tooLong - fitting) / 2;
                     (fits(word.left(middle)) ? fitting : tooLong) = middle;
                 }
+                fitting = std::max<qsizetype>(fitting, 1); // at least one character a line
                 lines << word.left(fitting).toString();
                 word = word.mid(fitting);
             }

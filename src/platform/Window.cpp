@@ -5,7 +5,6 @@
 
 #include "platform/Screen.h"
 
-
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -52,8 +51,6 @@ void Window::setUp(const PageSetup &setup)
     if (setup.fieldLook)
         for (QLineEdit *field : m_content->findChildren<QLineEdit *>())
             setFieldLook(field, *setup.fieldLook);
-    if (!setup.style.isEmpty())
-        setStyleSheet(setup.style);
     if (setup.menuBar)
         carryMenuBar();
     m_quitEnabled = setup.quitEnabled;

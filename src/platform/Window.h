@@ -44,9 +44,6 @@ struct PageSetup {
     // The one-line fields take the shared field look (black on white,
     // borderless until a field has the caret, then framed in this colour).
     std::optional<QColor> fieldLook;
-    // Style rules for the page, as a style sheet (none of the pages needs one:
-    // colours are palettes).
-    QString style;
     // Extra title bar buttons.
     Qt::WindowFlags extraButtons = {};
     // A document or movable modal window asks for a minimise button.
