@@ -41,6 +41,18 @@ private:
 
 class InvoiceListTest : public ListTest {
 protected:
+    // The hub, the shown student's ledger, and the list by the ledger's "Invoice Window".
+    void openListFromTheLedger()
+    {
+        openHub();
+        press(onHub<QPushButton>("Attenbut"));
+        ASSERT_NE(AttendanceWindow::ifOpen(), nullptr);
+        activate(AttendanceWindow::ifOpen());
+        press(control<QPushButton>(AttendanceWindow::ifOpen(), "PushButton5"));
+        settle();
+        ASSERT_NE(InvoiceWindow::ifOpen(), nullptr);
+    }
+
     // Invoices 200 and 201 of Ann, the list opened, 200 viewed in the form.
     NewInvoiceWindow *viewFirstOfTwo()
     {
@@ -368,13 +380,7 @@ TEST_F(InvoiceListTest, TheListGivesUpItsRowsAsItCloses)
 TEST_F(InvoiceListTest, ALedgerThatCannotGoKeepsTheListOpenWithIt)
 {
     addStudent("500", "Adams", "Ann");
-    openHub();
-    press(onHub<QPushButton>("Attenbut"));
-    ASSERT_NE(AttendanceWindow::ifOpen(), nullptr);
-    activate(AttendanceWindow::ifOpen());
-    press(control<QPushButton>(AttendanceWindow::ifOpen(), "PushButton5"));
-    settle();
-    ASSERT_NE(InvoiceWindow::ifOpen(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(openListFromTheLedger());
     // The ledger's figures can no longer be stored in the student's row.
     file().exec("CREATE TRIGGER keep BEFORE UPDATE ON ClientDB BEGIN SELECT RAISE(ABORT, 'kept'); END;");
     dialogs.messages.clear();
@@ -391,13 +397,7 @@ TEST_F(InvoiceListTest, TheLedgerOpensTheListAndTheBillingPagesCloseClosesIt)
 {
     addStudent("500", "Adams", "Ann");
     addInvoice("200", "500", "$10.00");
-    openHub();
-    press(onHub<QPushButton>("Attenbut"));
-    ASSERT_NE(AttendanceWindow::ifOpen(), nullptr);
-    activate(AttendanceWindow::ifOpen());
-    press(control<QPushButton>(AttendanceWindow::ifOpen(), "PushButton5"));
-    settle();
-    ASSERT_NE(InvoiceWindow::ifOpen(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(openListFromTheLedger());
     EXPECT_EQ(column(4), QStringList{"200"});
     AttendanceWindow::ifOpen()->close();
     settle();
