@@ -17,9 +17,6 @@
 
 namespace velmora::test {
 
-// Another program holding the database file locked, as long as it lives.
-using FileLock = HeldFile;
-
 // The invoice form's fixture: its questions answered from a queue.
 class ListTest : public InvoiceTest {
 protected:

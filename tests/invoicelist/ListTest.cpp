@@ -185,7 +185,7 @@ TEST_F(InvoiceListTest, AListThatCannotBeReadSaysSoAndShowsNoHalfRead)
     dialogs.messages.clear();
     {
         // Another program holds the file.
-        FileLock held(databasePath());
+        HeldFile held(databasePath());
         pressOnList("SlctStudBttn"); // one student's invoices: the list stays as it was
         EXPECT_EQ(dialogs.messages, QStringList{"The invoices could not be read from the database."});
         EXPECT_EQ(column(4), (QStringList{"200", "201"}));

@@ -370,7 +370,7 @@ TEST_F(IncomeTest, ATotalThatCannotBeWorkedOutIsSaidAndNoneIsShown)
     addInvoice("200", "500", "$2.00", "", "Paid", "5-Mar-2010");
     dialogs.messages.clear();
     {
-        FileLock held(databasePath());
+        HeldFile held(databasePath());
         sum();
     }
     EXPECT_EQ(dialogs.messages,

@@ -7,15 +7,10 @@
 
 #include <QTextEdit>
 
-#include <sqlite3.h>
-
 namespace velmora::test {
 namespace {
 
 using FormTest = InvoiceTest;
-
-// Another connection holding the file (see HeldFile).
-using FileLock = HeldFile;
 
 TEST_F(FormTest, NewInvoiceFromTheHubShowsTheStudentTheBillingContactTodayAndTheNextNumber)
 {
@@ -361,7 +356,7 @@ TEST_F(FormTest, AHeadingTypedUnderALockIsWrittenOnceTheLockEnds)
     const QString notSaved = QStringLiteral("The invoice heading could not be saved to the database.");
     const QString leaveWithout =
         QStringLiteral("The invoice heading could not be saved to the database. Close the form without it?");
-    auto lock = std::make_unique<FileLock>(databasePath());
+    auto lock = std::make_unique<HeldFile>(databasePath());
     field("HeadingName")->setFocus(Qt::MouseFocusReason);
     field("HeadingName")->end(false);
     QTest::keyClicks(field("HeadingName"), "!");
@@ -373,7 +368,7 @@ TEST_F(FormTest, AHeadingTypedUnderALockIsWrittenOnceTheLockEnds)
 
     // Locked again: a close asks, and No keeps the form with the heading typed.
     dialogs.messages.clear();
-    lock = std::make_unique<FileLock>(databasePath());
+    lock = std::make_unique<HeldFile>(databasePath());
     field("HeadingName")->setFocus(Qt::MouseFocusReason);
     field("HeadingName")->end(false);
     QTest::keyClicks(field("HeadingName"), "?");
@@ -394,7 +389,7 @@ TEST_F(FormTest, AHeadingTypedUnderALockIsWrittenOnceTheLockEnds)
     // heading over the one typed.
     file().exec("INSERT INTO InvoiceDB (RefID, ClientID, Total) VALUES ('300', '500', '$40.00');");
     newInvoiceFromHub();
-    lock = std::make_unique<FileLock>(databasePath(), "BEGIN IMMEDIATE");
+    lock = std::make_unique<HeldFile>(databasePath(), "BEGIN IMMEDIATE");
     field("HeadingName")->setFocus(Qt::MouseFocusReason);
     field("HeadingName")->end(false);
     QTest::keyClicks(field("HeadingName"), "#");

@@ -13,17 +13,12 @@
 #include <QApplication>
 #include <QPointer>
 
-#include <sqlite3.h>
-
 #include <functional>
 
 namespace velmora::test {
 namespace {
 
 const QString kNotSaved = QStringLiteral("The change could not be saved to the database.");
-
-// Another connection holding the file (see HeldFile).
-using FileLock = HeldFile;
 
 // A page that will not go when asked, as a page whose store failed: it
 // ignores every close while the filter lives.
@@ -135,7 +130,7 @@ TEST_F(LeavingTest, AQuitWhileAPageCannotStoreStopsWithItsOneMessageAndALaterQui
         SCOPED_TRACE(quit == Quit::ByMenu ? "File > Quit" : "Save and Exit");
         Dialog1 *front = openFrontAndHub();
         typeOver(onHub<QLineEdit>("CityField"), "Carlton");
-        auto lock = std::make_unique<FileLock>(databasePath());
+        auto lock = std::make_unique<HeldFile>(databasePath());
         quitBy(quit, front);
         settle();
 
@@ -180,7 +175,7 @@ TEST_F(LeavingTest, AHubThatCannotStoreStaysOpenWithOneMessageHoweverItIsClosed)
         openFrontAndHub();
         typeOver(onHub<QLineEdit>("CityField"), "Carlton");
         {
-            FileLock lock(databasePath());
+            HeldFile lock(databasePath());
             tabOut(onHub<QLineEdit>("CityField")); // said once, as it is left
             dialogs.messages.clear();
             way.close();

@@ -5,15 +5,10 @@
 #include <QApplication>
 #include <QClipboard>
 
-#include <sqlite3.h>
-
 namespace velmora::test {
 namespace {
 
 const QString kNotSaved = QStringLiteral("The change could not be saved to the database.");
-
-// Another connection holding the file (see HeldFile).
-using FileLock = HeldFile;
 
 class StoreFaultsTest : public HubTest {
 protected:
@@ -28,7 +23,7 @@ protected:
 TEST_F(StoreFaultsTest, AWriteThatFailedIsTriedAgainAtTheNextStoreAndThePageStaysUntilItLands)
 {
     openHub();
-    auto lock = std::make_unique<FileLock>(databasePath());
+    auto lock = std::make_unique<HeldFile>(databasePath());
     typeOver(onHub<QLineEdit>("CityField"), "Carlton");
     tabOut(onHub<QLineEdit>("CityField"));
     EXPECT_EQ(dialogs.messages, QStringList{kNotSaved}); // once, when the field is left
