@@ -2,8 +2,6 @@
 
 #include "common/Numbers.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 #include <cstdlib>
 
@@ -11,6 +9,8 @@ namespace velmora::money {
 
 namespace {
 
+// A stored amount is read without "$", "," or blanks, so the rows already
+// kept add up to the figures they always gave.
 QString withoutMoneySigns(const QString &text)
 {
     QString plain;
@@ -21,15 +21,25 @@ QString withoutMoneySigns(const QString &text)
     return plain;
 }
 
-// The number a text starts with once "$" and thousands separators are gone,
-// as it is written (it may stand for more than a double holds).
-std::optional<QString> leadingNumber(const QString &text)
+// A typed amount: without "$" and thousands separators; a blank ends the
+// number, so "1 1/2" is 1, never 11.
+QString withoutDollarAndSeparators(const QString &text)
 {
-    static const QRegularExpression leading(QStringLiteral(R"(^\s*([+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?))"));
-    const QRegularExpressionMatch match = leading.match(withoutDollar(text).remove(QLatin1Char(',')));
-    if (!match.hasMatch())
+    return withoutDollar(text).remove(QLatin1Char(','));
+}
+
+// The value of the number a text starts with: 0 when it starts with none,
+// nothing when the number is past any double's range ("1e400", 400 nines).
+std::optional<double> leadingValue(const QString &text)
+{
+    const auto number = leadingNumber(text);
+    if (!number)
+        return 0.0;
+    // One too small for a double reads as 0; one too large has no value.
+    const double value = number->toDouble();
+    if (!std::isfinite(value))
         return std::nullopt;
-    return match.captured(1);
+    return value;
 }
 
 // The size of an amount without a sign; the most negative one has no
@@ -43,7 +53,7 @@ quint64 unsignedMagnitude(qint64 cents)
 
 double amount(const QString &text)
 {
-    return Val(withoutMoneySigns(text));
+    return leadingValue(withoutMoneySigns(text)).value_or(0);
 }
 
 qint64 toCents(double value)
@@ -70,29 +80,28 @@ std::optional<qint64> exactToCents(double value)
 
 std::optional<qint64> exactCents(const QString &text)
 {
-    return exactToCents(amount(text));
+    const auto value = leadingValue(withoutMoneySigns(text));
+    if (!value)
+        return std::nullopt;
+    return exactToCents(*value);
 }
 
 bool holdsNumber(const QString &text)
 {
-    return leadingNumber(text).has_value();
+    return leadingNumber(withoutDollarAndSeparators(text)).has_value();
 }
 
 std::optional<double> typedAmount(const QString &text)
 {
-    const auto number = leadingNumber(text);
-    if (!number)
-        return 0.0;
-    if (!std::isfinite(number->toDouble()))
-        return std::nullopt;
-    return amount(text);
+    return leadingValue(withoutDollarAndSeparators(text));
 }
 
 std::optional<qint64> typedCents(const QString &text)
 {
-    if (!typedAmount(text))
+    const auto value = typedAmount(text);
+    if (!value)
         return std::nullopt;
-    return exactCents(text);
+    return exactToCents(*value);
 }
 
 QString withoutDollar(const QString &text)

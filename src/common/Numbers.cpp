@@ -6,14 +6,22 @@
 
 namespace velmora {
 
-double Val(const QString &text)
+std::optional<QString> leadingNumber(const QString &text)
 {
     static const QRegularExpression leading(QStringLiteral(R"(^\s*([+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?))"));
     const QRegularExpressionMatch match = leading.match(text);
     if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1);
+}
+
+double Val(const QString &text)
+{
+    const auto number = leadingNumber(text);
+    if (!number)
         return 0;
     bool ok = false;
-    const double value = match.captured(1).toDouble(&ok);
+    const double value = number->toDouble(&ok);
     return ok && std::isfinite(value) ? value : 0;
 }
 

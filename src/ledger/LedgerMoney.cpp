@@ -11,10 +11,11 @@ namespace velmora::ledger {
 
 std::optional<QString> countedLessons(qint64 balanceCents, const QString &price)
 {
-    // A price in whole cents divides exactly; one too large for that is
-    // still a price, and leaves only a small count.
-    const auto exact = money::exactCents(price);
-    const double priceCents = exact ? double(*exact) : money::amount(price) * 100.0;
+    // The price is typed: the number it starts with. A price in whole cents
+    // divides exactly; one too large for that is still a price, and leaves
+    // only a small count; one past any double is no price to count by.
+    const auto exact = money::typedCents(price);
+    const double priceCents = exact ? double(*exact) : money::typedAmount(price).value_or(0) * 100.0;
     if (priceCents == 0 || !std::isfinite(priceCents))
         return QString(); // no price: no count of lessons, rather than infinity
     const auto hundredths = money::exactToCents(double(balanceCents) / priceCents);

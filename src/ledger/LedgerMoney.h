@@ -8,8 +8,9 @@
 
 namespace velmora::ledger {
 
-// The lessons the balance pays for at the price, in plain number text to at
-// most two decimals; empty when the price is 0 or holds no number. Nothing
+// The lessons the balance pays for at the typed price (the number it starts
+// with: "1 1/2" is 1), in plain number text to at most two decimals; empty
+// when the price is 0, holds no number or is past any double's range. Nothing
 // when they are more than can be counted to the hundredth (money::kMostCents
 // hundredths either way).
 std::optional<QString> countedLessons(qint64 balanceCents, const QString &price);

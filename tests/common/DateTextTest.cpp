@@ -221,5 +221,31 @@ TEST_F(DateTextTest, TextThatNamesNoCalendarDateGivesNoDate)
     }
 }
 
+// Every month by its name, in three letter cases: its number, the text of its
+// first day, and its first day, last day and the day after its last read
+// alike from the text and from the bytes.
+TEST_F(DateTextTest, EveryMonthIsReadAlikeFromTextAndFromBytes)
+{
+    const char *names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    for (int month = 1; month <= 12; ++month) {
+        const QString name = QString::fromLatin1(names[month - 1]);
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(ConvertDateToString(1, month, 2010), "1-" + name + "-2010");
+        const int last = QDate(2010, month, 1).daysInMonth();
+        for (const QString &spelt : {name, name.toLower(), name.toUpper()}) {
+            EXPECT_EQ(ConvertMonth(spelt), month) << spelt.toStdString();
+            const std::pair<int, QDate> days[] = {
+                {1, QDate(2010, month, 1)}, {last, QDate(2010, month, last)}, {last + 1, QDate()}};
+            for (const auto &[day, date] : days) {
+                const QByteArray bytes = (QString::number(day) + '-' + spelt + "-2010").toUtf8();
+                for (const auto &[reader, read] : {std::pair{"text", dateFromText(QString::fromUtf8(bytes))},
+                                                   std::pair{"bytes", dateFromUtf8(bytes)}}) {
+                    EXPECT_EQ(read.value_or(QDate()), date) << bytes.toStdString() << " read from its " << reader;
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace velmora::test

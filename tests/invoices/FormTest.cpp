@@ -176,6 +176,7 @@ TEST_F(FormTest, LineSumsAndTheTotalFollowTheFieldsAsTheyAreLeft)
         {"1", "1,200", "1200", "$1200.00"},
         {"1", "$1,200.00", "1200", "$1200.00"},
         {"1.5", "3", "4.5", "$4.50"},
+        {"1 1/2", "40", "40", "$40.00"}, // a blank ends the quantity's number
         {"0", "25", "0", "$.00"},
         // Where the quantity or the price holds no number, the sum typed stands.
         {"", "25", "9", "$9.00"},
