@@ -48,6 +48,7 @@ AppointHistWin::AppointHistWin() : m_ui(std::make_unique<Ui::AppointHistWinForm>
     list->setColumnCount(2);
     list->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("DateSeconds")});
     list->verticalHeader()->hide();
+    list->setTabKeyNavigation(false); // Tab goes on to "Close", the selected date stays
     list->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     list->horizontalHeader()->setStretchLastSection(false);
     // The key column only orders the rows; the dates are never ordered by their text.

@@ -17,7 +17,10 @@
 #include "students/ShownStudent.h"
 #include "ui_InvoiceWindow.h"
 
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTableView>
 
 namespace velmora {
 
@@ -123,23 +126,30 @@ bool InvoiceWindow::Event_MouseDown(int x, int y)
 
 // ---- The list ----
 
-void InvoiceWindow::showAll()
+void InvoiceWindow::refill(const std::function<bool(const InvoiceStore::TakeRow &)> &read, OnFailure onFailure)
 {
-    if (!m_rows->fill(InvoiceStore::allInvoices)) {
+    if (m_rows->fill(read)) {
+        // The rows stand in the read's order now: no heading shows a sort.
+        m_ui->List->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    } else {
         say(kUnreadable);
+        if (onFailure == OnFailure::Keep)
+            return;
         m_rows->releaseRows();
     }
     setListIndex(listCount() - 1);
 }
 
+void InvoiceWindow::showAll()
+{
+    refill(InvoiceStore::allInvoices, OnFailure::Empty);
+}
+
 void InvoiceWindow::showStudent(const QString &clientId)
 {
     m_rows->setRefIdHeading(QStringLiteral("RefID"));
-    if (!m_rows->fill([&clientId](const InvoiceStore::TakeRow &take) { return InvoiceStore::invoicesOf(clientId, take); })) {
-        say(kUnreadable);
-        m_rows->releaseRows();
-    }
-    setListIndex(listCount() - 1);
+    refill([&clientId](const InvoiceStore::TakeRow &take) { return InvoiceStore::invoicesOf(clientId, take); },
+           OnFailure::Empty);
 }
 
 int InvoiceWindow::listIndex() const
@@ -204,11 +214,8 @@ void InvoiceWindow::SlctStudBttn_Action()
     if (row < 0)
         return;
     const QString clientId = m_rows->row(row).clientId;
-    if (!m_rows->fill([&clientId](const InvoiceStore::TakeRow &take) { return InvoiceStore::invoicesOf(clientId, take); })) {
-        say(kUnreadable);
-        return;
-    }
-    setListIndex(listCount() - 1);
+    refill([&clientId](const InvoiceStore::TakeRow &take) { return InvoiceStore::invoicesOf(clientId, take); },
+           OnFailure::Keep);
 }
 
 void InvoiceWindow::CheckDueBillBtn_Action()
@@ -255,6 +262,24 @@ void InvoiceWindow::ClientListButton_Action()
     close();
 }
 
+bool InvoiceWindow::mayLeave()
+{
+    QTableView *list = m_ui->List;
+    // The cell being edited is the current one; its editor is open until
+    // Return, Escape or a move of the focus ends it.
+    const QModelIndex cell = list->currentIndex();
+    auto *editor = qobject_cast<QLineEdit *>(list->indexWidget(cell));
+    // A cell opened but not changed holds no typing.
+    if (!editor || editor->text() == m_rows->text(cell.row(), cell.column()))
+        return true;
+    // Refused, the date stays in its cell to be put right (or Escape throws
+    // it away); on a file that can never be changed the list has said so and goes.
+    if (!List_CellAction(cell.row(), editor->text()) && !(Vlrdatabase5 && Vlrdatabase5->isReadOnly()))
+        return false;
+    emit list->itemDelegateForIndex(cell)->closeEditor(editor);
+    return true;
+}
+
 void InvoiceWindow::Event_Close()
 {
     // The rows go with the page, not when the window is at last deleted.
@@ -289,39 +314,40 @@ void InvoiceWindow::MrkPaid_Action()
     payRow(row, dateText(today), InvoiceStore::PayDate::Today);
 }
 
-void InvoiceWindow::List_CellAction(int row, const QString &typed)
+bool InvoiceWindow::List_CellAction(int row, const QString &typed)
 {
     if (row < 0 || row >= listCount())
-        return;
+        return true;
     const InvoiceStore::ListRow shown = m_rows->row(row);
     if (shown.total.isEmpty()) {
         say(QStringLiteral(" A valid payment needs to be in the Payment field for a date to be entered.Please go to"
                            " the related invoice page"));
-        return;
+        return false;
     }
     const QString checked = CheckDate(typed, Valid, DateCheck::InvoiceListPaid);
     if (!Valid)
-        return;
+        return false;
     // Paid on that date, with its one ledger copy dated alike.
-    payRow(row, checked, InvoiceStore::PayDate::Typed);
+    return payRow(row, checked, InvoiceStore::PayDate::Typed);
 }
 
-void InvoiceWindow::payRow(int row, const QString &paidDate, InvoiceStore::PayDate kind)
+bool InvoiceWindow::payRow(int row, const QString &paidDate, InvoiceStore::PayDate kind)
 {
     InvoiceStore::ListRow shown = m_rows->row(row);
     const InvoiceStore::Paid paid = InvoiceStore::pay(shown, paidDate, kind);
     if (paid.outcome == InvoiceStore::Paid::NotFound) {
         say(QStringLiteral("Invoice %1 is not in the database any more.").arg(shown.refId));
-        return;
+        return false;
     }
     if (paid.outcome == InvoiceStore::Paid::Failed) {
         say(QStringLiteral("The payment could not be saved to the database; nothing was changed."));
-        return;
+        return false;
     }
     // The row shows what the file now holds.
     shown.paid = QStringLiteral("Paid");
     shown.paidDate = paid.paidDate;
     m_rows->setRow(row, shown);
+    return true;
 }
 
 void InvoiceWindow::EraseInvoiceButton_Action()

@@ -7,6 +7,7 @@
 #include "invoices/InvoiceStore.h"
 #include "platform/Window.h"
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -28,6 +29,9 @@ public:
 
     void Event_Open() override;
     void Event_Close() override;
+    // A paid date still being typed into the list is entered first, as
+    // Return would; when it cannot be stored the list stays with it.
+    bool mayLeave() override;
     bool Event_MouseDown(int x, int y) override;
 
     // Every invoice, or the student's (the column heading then reads
@@ -40,7 +44,9 @@ public:
     int listCount() const;
 
     void ViewSelectedInvoice();
-    void List_CellAction(int row, const QString &typed);
+    // Checks and stores a paid date typed into the row; false (after saying
+    // why) when it was not stored.
+    bool List_CellAction(int row, const QString &typed);
     void InvoiceBtt_Action();
     void RestoreListbttn_Action();
     void SlctStudBttn_Action();
@@ -57,9 +63,14 @@ public:
 private:
     // The selected row; -1 (after the notice) when none is selected.
     int selectedOrTell();
+    // Shows the rows of the read, in the read's order with no sort arrow, the
+    // last selected. A read that fails is said; the list is then emptied, or
+    // kept as it was.
+    enum class OnFailure { Empty, Keep };
+    void refill(const std::function<bool(const InvoiceStore::TakeRow &)> &read, OnFailure onFailure);
     // Stores the row's invoice as paid on that date with its ledger copy and
     // shows it so; a failure is said and the row stays as it was.
-    void payRow(int row, const QString &paidDate, InvoiceStore::PayDate kind);
+    bool payRow(int row, const QString &paidDate, InvoiceStore::PayDate kind);
     std::unique_ptr<Ui::InvoiceWindowForm> m_ui;
     // The list closes because another page takes its place (the invoice
     // form, the student overview): that page, not the hub, comes in front.

@@ -105,7 +105,13 @@ QString AttendanceWindow::studentName() const
 void AttendanceWindow::showRows(std::vector<LedgerStore::Row> rows, const std::optional<LedgerStore::Row> &keepSelected)
 {
     m_rows->setRows(std::move(rows));
-    const int kept = keepSelected ? m_rows->rowOf(*keepSelected) : -1;
+    int kept = -1;
+    if (keepSelected) {
+        kept = m_rows->rowOf(*keepSelected);
+        // An entry changed since it was read is still the same entry.
+        if (kept < 0)
+            kept = m_rows->rowNumbered(keepSelected->refId, keepSelected->clientId);
+    }
     setListIndex(kept >= 0 ? kept : listCount() - 1);
 }
 
@@ -261,13 +267,25 @@ void AttendanceWindow::removeEntry(const QString &refId)
     if (row < 0 || page->m_rows->row(row).refId != refId)
         return;
     // The list loses the row only once the file has lost it.
-    if (!LedgerStore::remove(page->m_rows->row(row))) {
+    switch (LedgerStore::remove(page->m_rows->row(row))) {
+    case LedgerStore::Write::Written:
+        Vlrdatabase5->commit();
+        page->m_rows->removeRows(row, 1);
+        page->m_ui->DetailsListBox->viewport()->update();
+        return;
+    case LedgerStore::Write::NoRow:
+        page->readAgainAfterAChange();
+        return;
+    case LedgerStore::Write::Failed:
         say(QStringLiteral("The entry could not be deleted from the database, so it was kept."));
         return;
     }
-    Vlrdatabase5->commit();
-    page->m_rows->removeRows(row, 1);
-    page->m_ui->DetailsListBox->viewport()->update();
+}
+
+void AttendanceWindow::readAgainAfterAChange()
+{
+    say(QStringLiteral("This entry was changed since the list was read; the list is read again."));
+    reloadRows();
 }
 
 void AttendanceWindow::NewEntryButton11_Action()
@@ -297,8 +315,8 @@ void AttendanceWindow::openEditor()
 
 void AttendanceWindow::PushButton5_Action()
 {
-    // The page's figures are kept first, as leaving the page would.
-    PushButton3_Action();
+    // The ledger stays open beside the list, so nothing is worked out or
+    // kept here: "Recalculate Balance" and leaving the page do that.
     openInvoiceList();
 }
 

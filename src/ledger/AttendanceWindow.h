@@ -42,6 +42,9 @@ public:
     int listIndex() const;
     void setListIndex(int row);
     int listCount() const;
+    // Says that the entry the list shows is no longer in the file as shown
+    // (another page changed or removed it) and reads the list again.
+    void readAgainAfterAChange();
 
     // "Recalculate Balance"
     // Works the figures out from the student's stored rows and the typed
@@ -70,7 +73,8 @@ private:
     // whose number it was handed.
     static void removeEntry(const QString &refId);
     // Shows the rows, leaving the entry that reads as that one selected where
-    // it is still there, else the last row.
+    // it is still there (or, changed, under its number and student), else
+    // the last row.
     void showRows(std::vector<LedgerStore::Row> rows, const std::optional<LedgerStore::Row> &keepSelected);
     void openEditor();
 

@@ -48,6 +48,14 @@ int LedgerListModel::rowOf(const LedgerStore::Row &row) const
     return -1;
 }
 
+int LedgerListModel::rowNumbered(const QString &refId, const QString &clientId) const
+{
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i].row.refId == refId && m_rows[i].row.clientId == clientId)
+            return int(i);
+    return -1;
+}
+
 void LedgerListModel::setBalance(int index, const QString &text)
 {
     if (index < 0 || index >= rowCount())
@@ -127,6 +135,9 @@ void showLedgerList(QTableView *view, LedgerListModel *model)
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the page's next control; walking the cells would move
+    // the selected entry, on which Delete and Edit act.
+    view->setTabKeyNavigation(false);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     view->verticalHeader()->hide();

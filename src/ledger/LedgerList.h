@@ -44,6 +44,8 @@ public:
     const LedgerStore::Row &row(int index) const { return at(index).row; }
     // The first row that reads as that one, in every column; -1 when none.
     int rowOf(const LedgerStore::Row &row) const;
+    // The first row of that number and student; -1 when none.
+    int rowNumbered(const QString &refId, const QString &clientId) const;
     void setBalance(int index, const QString &text);
 
     // The user may drag a row to another place in the list; only the list's

@@ -168,14 +168,16 @@ Write update(const Row &shown, const Row &typed)
     return set->update() ? Write::Written : Write::Failed;
 }
 
-bool remove(const Row &shown)
+Write remove(const Row &shown)
 {
     if (!Vlrdatabase5)
-        return false;
+        return Write::Failed;
     auto set = onTheRowShown(shown);
     if (!set)
-        return false;
-    return set->eof() || set->deleteRecord();
+        return Write::Failed;
+    if (set->eof())
+        return Write::NoRow;
+    return set->deleteRecord() ? Write::Written : Write::Failed;
 }
 
 } // namespace velmora::LedgerStore

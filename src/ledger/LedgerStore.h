@@ -64,8 +64,9 @@ QString insert(const Row &row);
 // reads so any longer.
 Write update(const Row &shown, const Row &typed);
 
-// Removes one row that reads as `shown`, and no other; false when the
-// database refused. A row that is gone already counts as removed.
-bool remove(const Row &shown);
+// Removes one row that reads as `shown`, and no other. NoRow when no row
+// reads so any longer (another page changed or removed it since it was
+// read): nothing is removed then.
+Write remove(const Row &shown);
 
 } // namespace velmora::LedgerStore

@@ -25,6 +25,19 @@ void dropLeadingDollar(QLineEdit *field)
         field->setText(field->text().mid(1));
 }
 
+// Whether a kept amount ("12.50", "12.500") is whole cents: no digit past
+// the hundredths but 0, so the totals add it up as it was typed.
+bool inWholeCents(const QString &kept)
+{
+    const qsizetype point = kept.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return true;
+    for (qsizetype i = point + 3; i < kept.size(); ++i)
+        if (kept[i] != QLatin1Char('0'))
+            return false;
+    return true;
+}
+
 } // namespace
 
 NewAttendanceWindow::NewAttendanceWindow() : m_ui(std::make_unique<Ui::NewAttendanceWindowForm>())
@@ -40,11 +53,17 @@ NewAttendanceWindow::NewAttendanceWindow() : m_ui(std::make_unique<Ui::NewAttend
     comments.setColor(QPalette::Inactive, QPalette::Highlight, comments.color(QPalette::Inactive, QPalette::Base));
     comments.setColor(QPalette::Inactive, QPalette::HighlightedText, comments.color(QPalette::Inactive, QPalette::Text));
     m_ui->CommentsField->setPalette(comments);
+    // The student and the number are the form's own, never typed; "$30"
+    // typed over 30 is no change.
     m_fields = FieldMap{
-        {m_ui->ClientIDField, LedgerTable::ClientID},  {m_ui->PaymentDateField, LedgerTable::Date},
-        {m_ui->Debitfld, LedgerTable::Attndxtr1},      {m_ui->AmountPaidField, LedgerTable::Amount},
-        {m_ui->MethodField, LedgerTable::Method},      {m_ui->ShowField, LedgerTable::Show},
-        {m_ui->RefIDfld, LedgerTable::RefID},          {m_ui->CommentsField, LedgerTable::Comments},
+        {.field = m_ui->ClientIDField, .column = LedgerTable::ClientID, .typing = Typing::None},
+        {.field = m_ui->PaymentDateField, .column = LedgerTable::Date},
+        {.field = m_ui->Debitfld, .column = LedgerTable::Attndxtr1, .typing = Typing::Amount},
+        {.field = m_ui->AmountPaidField, .column = LedgerTable::Amount, .typing = Typing::Amount},
+        {.field = m_ui->MethodField, .column = LedgerTable::Method},
+        {.field = m_ui->ShowField, .column = LedgerTable::Show},
+        {.field = m_ui->RefIDfld, .column = LedgerTable::RefID, .typing = Typing::None},
+        {.field = m_ui->CommentsField, .column = LedgerTable::Comments},
     };
 
     connect(m_ui->EnterRecordButton, &QPushButton::clicked, this, &NewAttendanceWindow::EnterRecordButton_Action);
@@ -62,6 +81,7 @@ NewAttendanceWindow *NewAttendanceWindow::openNew()
 {
     NewAttendanceWindow *form = instance();
     form->m_ui->EnterRecordButton->setText(kNewRecord);
+    form->m_opened = form->m_fields.snapshot();
     form->showInFront();
     return form;
 }
@@ -75,6 +95,7 @@ NewAttendanceWindow *NewAttendanceWindow::openEdit(const LedgerStore::Row &row)
     ui.NewPaymentLabel->setText(QStringLiteral("Edit Payment or Attendance Record"));
     form->m_fields.load([&row](const QString &column) { return row.value(column); });
     form->m_shown = row;
+    form->m_opened = form->m_fields.snapshot();
     form->showInFront();
     return form;
 }
@@ -131,6 +152,11 @@ bool NewAttendanceWindow::takeAmount(QLineEdit *field, const QString &name)
         field->setFocus();
         return false;
     }
+    if (!inWholeCents(*amount)) {
+        Dialogs::current().message("The " + name + " must be in whole cents, such as 40 or 12.50.");
+        field->setFocus();
+        return false;
+    }
     field->setText(*amount);
     return true;
 }
@@ -149,6 +175,14 @@ LedgerStore::Row NewAttendanceWindow::typedRow() const
 
 void NewAttendanceWindow::EnterRecordButton_Action()
 {
+    if (!storeEntry())
+        return;
+    m_letGo = true;
+    close();
+}
+
+bool NewAttendanceWindow::storeEntry()
+{
     // The amount being typed, and the credit, lose a leading "$" first.
     dropLeadingDollar(m_ui->AmountPaidField);
     dropLeadingDollar(m_ui->Debitfld);
@@ -157,30 +191,32 @@ void NewAttendanceWindow::EnterRecordButton_Action()
     const QString date = CheckDate(m_ui->PaymentDateField->text());
     m_ui->PaymentDateField->setText(date);
     if (!Valid)
-        return;
+        return false;
     if (!takeAmount(m_ui->AmountPaidField, QStringLiteral("credit"))
         || !takeAmount(m_ui->Debitfld, QStringLiteral("debit")))
-        return;
+        return false;
 
     const bool editing = m_ui->EnterRecordButton->text().compare(kSaveEdits, Qt::CaseInsensitive) == 0;
     const bool adding = m_ui->EnterRecordButton->text().compare(kNewRecord, Qt::CaseInsensitive) == 0;
     if (adding) {
         if (LedgerStore::insert(typedRow()).isEmpty()) {
             Dialogs::current().message(QStringLiteral("The entry could not be saved to the database; the form keeps it."));
-            return;
+            return false;
         }
     } else if (editing) {
         switch (LedgerStore::update(m_shown, typedRow())) {
         case LedgerStore::Write::Written:
             break;
         case LedgerStore::Write::NoRow:
-            Dialogs::current().message(
-                QStringLiteral("This entry is no longer in the database, so the changes could not be saved."));
-            return;
+            // Another page changed the entry (or removed it) since the list
+            // was read: nothing is written over it; the form keeps the typing.
+            if (AttendanceWindow *ledger = AttendanceWindow::ifOpen())
+                ledger->readAgainAfterAChange();
+            return false;
         case LedgerStore::Write::Failed:
             Dialogs::current().message(
                 QStringLiteral("The changes could not be saved to the database; the form keeps them."));
-            return;
+            return false;
         }
     }
 
@@ -189,7 +225,7 @@ void NewAttendanceWindow::EnterRecordButton_Action()
             ledger->setListIndex(ledger->listCount() - 1);
         ledger->repaint();
     }
-    close();
+    return true;
 }
 
 void NewAttendanceWindow::ClearFormButton_Action()
@@ -201,7 +237,31 @@ void NewAttendanceWindow::ClearFormButton_Action()
 
 void NewAttendanceWindow::CancelButton_Action()
 {
+    // Cancel (and Escape) throw the typing away without a question.
+    m_letGo = true;
     close();
+}
+
+bool NewAttendanceWindow::mayLeave()
+{
+    // The window system's close box and Alt+F4 ask about typing not stored,
+    // as the invoice form does; a form left as it opened goes at once.
+    if (m_letGo || m_fields.snapshot() == m_opened)
+        return true;
+    const bool editing = m_ui->EnterRecordButton->text().compare(kSaveEdits, Qt::CaseInsensitive) == 0;
+    const QString question =
+        editing ? "The changes to entry " + m_shown.refId + " have not been stored. Store them before they go?"
+                : QStringLiteral("This entry has not been stored. Store it before it goes?");
+    switch (Dialogs::current().ask(question, true)) {
+    case Answer::Yes:
+        // A store that was refused has said why; the form stays with its typing.
+        return storeEntry();
+    case Answer::No:
+        return true;
+    case Answer::Cancel:
+        return false;
+    }
+    return false;
 }
 
 void NewAttendanceWindow::Event_Close()

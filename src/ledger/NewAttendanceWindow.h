@@ -8,6 +8,8 @@
 #include "ledger/LedgerStore.h"
 #include "platform/Window.h"
 
+#include <QStringList>
+
 #include <memory>
 
 class QLineEdit;
@@ -31,6 +33,9 @@ public:
 
     void Event_Open() override;
     void Event_Close() override;
+    // Typing not stored is asked about first: stored (Yes), thrown away
+    // (No), or the form stays (Cancel, or a store that was refused).
+    bool mayLeave() override;
 
     void EnterRecordButton_Action();
     void ClearFormButton_Action();
@@ -46,6 +51,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Checks and writes the entry and reads the ledger's list again; false
+    // (after saying why) when nothing was written.
+    bool storeEntry();
     // The form's fields as a row of the student the form was opened for.
     LedgerStore::Row typedRow() const;
     // The typed amount as the ledger keeps it, in the field; false (after
@@ -59,6 +67,10 @@ private:
     // The entry an edit writes back to, as it was read, whatever the ledger
     // page selects since.
     LedgerStore::Row m_shown;
+    // What the fields held when the form was handed over: what differs is typing.
+    QStringList m_opened;
+    // The form goes without a question: stored, or cancelled on purpose.
+    bool m_letGo = false;
 };
 
 } // namespace velmora

@@ -12,6 +12,7 @@
 #include "ledger/AttendanceWindow.h"
 #include "students/SelectionWindow.h"
 
+#include <QLineEdit>
 #include <QQueue>
 #include <QTableView>
 
@@ -54,6 +55,30 @@ protected:
     {
         list()->model()->setData(list()->model()->index(row, 7), text);
         settle();
+    }
+
+    // Opens the Date Paid cell of the row as the user does and types over
+    // it; nothing is entered yet. A click on the cell of the selected row
+    // opens it once the time of a double-click has passed; on another row
+    // the click selects the row and F2 opens the cell. The open editor, or null.
+    static QLineEdit *startTypingPaidDate(int row, const QString &text)
+    {
+        activate(InvoiceWindow::ifOpen());
+        const QModelIndex cell = list()->model()->index(row, 7);
+        const bool selected = selectedRow() == row;
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(cell).center());
+        if (!selected)
+            QTest::keyClick(list(), Qt::Key_F2);
+        QTest::qWaitFor([&cell] { return list()->indexWidget(cell) != nullptr; },
+                        4 * QApplication::doubleClickInterval());
+        auto *editor = qobject_cast<QLineEdit *>(list()->indexWidget(cell));
+        if (!editor) {
+            ADD_FAILURE() << "the Date Paid cell of row " << row << " did not open for typing";
+            return nullptr;
+        }
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        return editor;
     }
 
     std::vector<QStringList> ledger() const

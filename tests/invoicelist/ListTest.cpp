@@ -5,6 +5,8 @@
 
 #include "students/BillingDetails.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QPointer>
 #include <QStyle>
 
@@ -159,20 +161,81 @@ TEST_F(InvoiceListTest, HeadingClicksSortNumbersAsNumbersAndDatesAsDates)
 
 TEST_F(InvoiceListTest, HeadingClicksSortNumbersByTheirWholeValue)
 {
-    // Numbers too large for an amount of money still sort by their value,
-    // and the selection stays on its invoice.
+    // Numbers too large for an amount of money, and two a double cannot
+    // tell apart (2^53 and 2^53 + 1), still sort by their value; no new
+    // order is a reversal of the one before, and the selection stays on its
+    // invoice.
     addStudent("500", "Adams", "Ann");
-    addInvoice("20000000000000", "30000000000000", "$1.00");
-    addInvoice("7", "8", "$1.00");
-    addInvoice("200", "500", "$1.00");
+    addInvoice("7", "9007199254740993", "$1.00");
+    addInvoice("200", "8", "$1.00");
+    addInvoice("9007199254740992", "500", "$1.00");
+    addInvoice("9007199254740993", "9007199254740992", "$1.00");
     openList();
+    ASSERT_EQ(column(4), (QStringList{"7", "200", "9007199254740992", "9007199254740993"}));
     selectRow(0); // invoice 7
-    list()->sortByColumn(4, Qt::DescendingOrder);
-    EXPECT_EQ(column(4), (QStringList{"20000000000000", "200", "7"}));
-    EXPECT_EQ(selectedRow(), 2);
     list()->sortByColumn(1, Qt::AscendingOrder);
-    EXPECT_EQ(column(1), (QStringList{"8", "500", "30000000000000"}));
+    EXPECT_EQ(column(1), (QStringList{"8", "500", "9007199254740992", "9007199254740993"}));
+    EXPECT_EQ(selectedRow(), 3);
+    EXPECT_EQ(cellText(list(), selectedRow(), 4), "7");
+    list()->sortByColumn(4, Qt::AscendingOrder);
+    EXPECT_EQ(column(4), (QStringList{"7", "200", "9007199254740992", "9007199254740993"}));
     EXPECT_EQ(selectedRow(), 0);
+}
+
+TEST_F(InvoiceListTest, EqualCellsKeepTheirOrderUpAndDown)
+{
+    // Enough rows that a sort which is not stable shows it.
+    addStudent("500", "Adams", "Ann");
+    QStringList odd, even;
+    for (int i = 0; i < 40; ++i) {
+        const QString number = QString::number(200 + i);
+        addInvoice(number, i % 2 ? "501" : "500", "$1.00");
+        (i % 2 ? odd : even) << number;
+    }
+    openList();
+    list()->sortByColumn(1, Qt::AscendingOrder);
+    EXPECT_EQ(column(4), even + odd);
+    list()->sortByColumn(1, Qt::DescendingOrder);
+    EXPECT_EQ(column(4), odd + even);
+    // The same amount in every row: the order stands, both ways.
+    list()->sortByColumn(2, Qt::DescendingOrder);
+    EXPECT_EQ(column(4), odd + even);
+    list()->sortByColumn(2, Qt::AscendingOrder);
+    EXPECT_EQ(column(4), odd + even);
+}
+
+TEST_F(InvoiceListTest, ARefillAfterAHeadingSortShowsNumberOrderWithNoSortArrow)
+{
+    addStudent("500", "Adams", "Ann");
+    addInvoice("200", "500", "$30.00");
+    addInvoice("201", "500", "$10.00");
+    addInvoice("202", "500", "$20.00");
+    openList();
+    QHeaderView *headings = list()->horizontalHeader();
+    for (const char *refill : {"RestoreListbttn", "SlctStudBttn"}) {
+        list()->sortByColumn(2, Qt::AscendingOrder);
+        ASSERT_EQ(column(4), (QStringList{"201", "202", "200"})) << refill;
+        ASSERT_EQ(headings->sortIndicatorSection(), 2) << refill;
+        pressOnList(refill);
+        EXPECT_EQ(column(4), (QStringList{"200", "201", "202"})) << refill;
+        EXPECT_EQ(headings->sortIndicatorSection(), -1) << refill;
+        EXPECT_EQ(selectedRow(), 2) << refill;
+    }
+}
+
+TEST_F(InvoiceListTest, TabLeavesTheListWithoutMovingItsSelection)
+{
+    addStudent("500", "Adams", "Ann");
+    for (const char *n : {"200", "201", "202"})
+        addInvoice(n, "500", "$1.00");
+    InvoiceWindow *page = openList();
+    selectRow(1);
+    list()->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), list());
+    QTest::keyClick(list(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>(page, "EraseInvoiceButton"));
+    EXPECT_EQ(selectedRow(), 1);
+    EXPECT_EQ(cellText(list(), selectedRow(), 4), "201");
 }
 
 TEST_F(InvoiceListTest, AListThatCannotBeReadSaysSoAndShowsNoHalfRead)

@@ -189,6 +189,120 @@ TEST_F(PayTest, ATypedPaidDateIsCheckedThenStoredWithItsOneLedgerCopy)
     EXPECT_EQ(cellText(list(), 0, 6), "Paid");
 }
 
+// Every way the list closes while a paid date is still being typed into its
+// cell: the date is entered as Return would enter it.
+struct PaidDateCloseCase {
+    const char *name;
+    std::function<void()> close;
+};
+
+const PaidDateCloseCase kPaidDateCloses[] = {
+    {"the window system's close box or Alt+F4", [] { closeFromTheWindowSystem(InvoiceWindow::ifOpen()); }},
+    {"the quit", [] { App()._Filequit_Action(); }},
+    {"its own Close", [] { kit::press(control<QPushButton>(InvoiceWindow::ifOpen(), "CloseButton5")); }},
+    {"Student List", [] { kit::press(control<QPushButton>(InvoiceWindow::ifOpen(), "ClientListButton")); }},
+};
+
+TEST_F(PayTest, APaidDateBeingTypedIsEnteredHoweverTheListCloses)
+{
+    addStudent("500", "Adams", "Ann");
+    openDatabase();
+    for (const PaidDateCloseCase &c : kPaidDateCloses) {
+        SCOPED_TRACE(c.name);
+        file().exec("DELETE FROM InvoiceDB; DELETE FROM AttendanceDB;");
+        addInvoice("200", "500", "$50.00");
+        addInvoice("201", "500", "$20.00");
+        dialogs.messages.clear();
+        dialogs.quits = 0;
+        openList();
+        ASSERT_NE(startTypingPaidDate(0, "3-feb-10"), nullptr);
+        c.close();
+        settle();
+        EXPECT_EQ(InvoiceWindow::ifOpen(), nullptr);
+        EXPECT_EQ(file().rows("SELECT RefID, Paid, Paidate FROM InvoiceDB ORDER BY RefID"),
+                  (std::vector<QStringList>{{"200", "Paid", "3-Feb-2010"}, {"201", "", ""}}));
+        EXPECT_EQ(ledger(), (std::vector<QStringList>{{"1", "500", "3-Feb-2010", "50.00", "200"}}));
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+        EXPECT_EQ(dialogs.quits, std::string(c.name) == "the quit" ? 1 : 0);
+        kit::closeIfOpen<SelectionWindow>();
+        reopenHub();
+    }
+}
+
+TEST_F(PayTest, APaidDateThatCannotBeStoredKeepsTheListOpenWithIt)
+{
+    addStudent("500", "Adams", "Ann");
+    addInvoice("200", "500", "$50.00");
+    openDatabase();
+    struct Refusal {
+        const char *name;
+        const char *typed;
+        const char *message;
+        const char *cause; // plain SQL that makes the store fail, or nothing
+    } refusals[] = {
+        {"a date the check refuses", "5-Foo-2010", "Incorrect Date Format\reg. 1-Jan-2007is an acceptable date (DD-MMM-YYYY)",
+         nullptr},
+        {"a store the file refuses", "5-Feb-2010", "The payment could not be saved to the database; nothing was changed.",
+         "CREATE TRIGGER refuse BEFORE UPDATE ON InvoiceDB BEGIN SELECT RAISE(ABORT, 'no'); END;"},
+    };
+    for (const Refusal &r : refusals) {
+        for (const PaidDateCloseCase &c : {kPaidDateCloses[0], kPaidDateCloses[1]}) {
+            SCOPED_TRACE(std::string(r.name) + ", " + c.name);
+            dialogs.messages.clear();
+            dialogs.quits = 0;
+            openList();
+            QLineEdit *editor = startTypingPaidDate(0, r.typed);
+            ASSERT_NE(editor, nullptr);
+            if (r.cause)
+                file().exec(r.cause);
+            c.close();
+            settle();
+            // Said once; the list stays with the date in its cell, the quit stops.
+            EXPECT_EQ(dialogs.messages, QStringList{r.message});
+            ASSERT_NE(InvoiceWindow::ifOpen(), nullptr);
+            EXPECT_EQ(list()->indexWidget(list()->model()->index(0, 7)), editor);
+            EXPECT_EQ(editor->text(), r.typed);
+            EXPECT_EQ(dialogs.quits, 0);
+            if (r.cause)
+                file().exec("DROP TRIGGER refuse;");
+            EXPECT_EQ(file().rows("SELECT Paid, Paidate FROM InvoiceDB"), (std::vector<QStringList>{{"", ""}}));
+            EXPECT_EQ(count("AttendanceDB"), 0);
+            // Escape throws the typing away; the list then goes.
+            QTest::keyClick(editor, Qt::Key_Escape);
+            settle();
+            EXPECT_EQ(cellText(list(), 0, 7), "");
+            InvoiceWindow::ifOpen()->close();
+            settle();
+            EXPECT_EQ(InvoiceWindow::ifOpen(), nullptr);
+            reopenHub();
+        }
+    }
+}
+
+TEST_F(PayTest, APaymentWhoseLedgerCopyCannotBeWrittenLeavesTheInvoiceUnpaid)
+{
+    addStudent("500", "Adams", "Ann");
+    addInvoice("200", "500", "$50.00", "1-Jan-2010", "", "");
+    openList();
+    file().exec("CREATE TRIGGER refuse BEFORE INSERT ON AttendanceDB BEGIN SELECT RAISE(ABORT, 'no'); END;");
+    const QString notSaved = QStringLiteral("The payment could not be saved to the database; nothing was changed.");
+    // Marked paid today, and a paid date typed in: each would make the copy.
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "typed" : "marked");
+        dialogs.messages.clear();
+        if (typed)
+            typePaidDate(0, "3-Feb-2010");
+        else
+            pressOnList("MrkPaid");
+        EXPECT_EQ(dialogs.messages.last(), notSaved);
+        EXPECT_EQ(file().rows("SELECT Paid, Paidate FROM InvoiceDB"), (std::vector<QStringList>{{"", ""}}));
+        EXPECT_EQ(count("AttendanceDB"), 0);
+        EXPECT_EQ(cellText(list(), 0, 6), "");
+        EXPECT_EQ(cellText(list(), 0, 7), "");
+    }
+    file().exec("DROP TRIGGER refuse;");
+}
+
 TEST_F(PayTest, DeleteAsksFirstAndKeepsTheLedgerCopy)
 {
     addStudent("500", "Adams", "Ann");

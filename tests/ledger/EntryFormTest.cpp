@@ -111,6 +111,7 @@ TEST_F(EntryFormTest, ASavedEntryLeavesTheShownFiguresUntilTheyAreRecalculated)
 const char kNotANumber[] = "The credit must be a number, such as 40 or 12.50.";
 const char kTooLarge[] =
     "The credit is more than the ledger can add up exactly; it must be at most $1,000,000,000,000.00.";
+const char kPartOfACent[] = "The credit must be in whole cents, such as 40 or 12.50.";
 
 // A typed amount and what the ledger keeps of it; no kept value: refused
 // with that message.
@@ -142,6 +143,12 @@ TEST_F(EntryFormTest, AmountsMustBeNumbersAndAreKeptAsPlainNumbers)
         {"$ 12", "12"}, // the "$" goes first, the blank is then at the start
         {"1.2.3", std::nullopt},
         {"$", ""},
+        // A part of a cent would be rounded in the totals without a word.
+        {"10.005", std::nullopt, kPartOfACent},
+        {"$1,200.501", std::nullopt, kPartOfACent},
+        {"-0.001", std::nullopt, kPartOfACent},
+        {".5", ".5"},
+        {"10.500", "10.500"}, // whole cents, as typed
         // The most the ledger adds up exactly, and just past it either way.
         {"1000000000000", "1000000000000"},
         {"-1,000,000,000,000.00", "-1000000000000.00"},
@@ -185,6 +192,114 @@ TEST_F(EntryFormTest, ARefusedDebitStoresNothing)
     EXPECT_EQ(dialogs.messages, QStringList({"The debit must be a number, such as 40 or 12.50."}));
     EXPECT_EQ(file().value("SELECT count(*) FROM AttendanceDB"), "0");
     EXPECT_NE(NewAttendanceWindow::ifOpen(), nullptr);
+
+    dialogs.messages.clear();
+    fill("1-Jan-2010", "20", "30.125");
+    enter();
+    EXPECT_EQ(dialogs.messages, QStringList({"The debit must be in whole cents, such as 40 or 12.50."}));
+    EXPECT_EQ(file().value("SELECT count(*) FROM AttendanceDB"), "0");
+    EXPECT_NE(NewAttendanceWindow::ifOpen(), nullptr);
+}
+
+TEST_F(EntryFormTest, RowsStoredWithAPartOfACentReadAsBefore)
+{
+    addEntry("1", "500", "10.005", "");
+    openHub();
+    openLedger();
+    press(onLedger<QPushButton>("PushButton3"));
+    EXPECT_EQ(column(3), QStringList({"10.005"}));
+    EXPECT_FALSE(field("CreditTotfld").isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+}
+
+// The window system closes the form (its close box, Alt+F4, which the
+// window manager draws although the form asks for none): typing there is
+// asked about. What was typed, the answer, and what follows.
+struct FormCloseCase {
+    const char *name;
+    bool editing;
+    bool typed;
+    std::optional<Answer> answer; // none: no question
+    bool stored;
+    bool stays;
+};
+
+TEST_F(EntryFormTest, TheWindowSystemsCloseAsksAboutTypingNotStored)
+{
+    const FormCloseCase cases[] = {
+        {"nothing typed in a new entry", false, false, std::nullopt, false, false},
+        {"nothing typed in an edit", true, false, std::nullopt, false, false},
+        {"a new entry, Yes", false, true, Answer::Yes, true, false},
+        {"a new entry, No", false, true, Answer::No, false, false},
+        {"a new entry, Cancel", false, true, Answer::Cancel, false, true},
+        {"an edit, Yes", true, true, Answer::Yes, true, false},
+        {"an edit, No", true, true, Answer::No, false, false},
+        {"an edit, Cancel", true, true, Answer::Cancel, false, true},
+    };
+    openDatabase();
+    for (const FormCloseCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        file().exec("DELETE FROM AttendanceDB;");
+        addEntry("4", "500", "50", "");
+        reopenHub();
+        openLedger();
+        dialogs.messages.clear();
+        dialogs.questions.clear();
+        NewAttendanceWindow *form = pressForForm(c.editing ? "ViewRecord11" : "NewEntryButton11");
+        ASSERT_NE(form, nullptr);
+        if (c.typed)
+            typeOver(onForm<QLineEdit>("MethodField"), "Cheque");
+        // "$50" is the amount the edit opened with: no typing.
+        typeOver(onForm<QLineEdit>("AmountPaidField"), c.editing ? "$50" : "0.00");
+        if (c.answer)
+            dialogs.questionAnswers.enqueue(*c.answer);
+        closeFromTheWindowSystem(form);
+        settle();
+
+        const QString question = c.editing
+                                     ? "The changes to entry 4 have not been stored. Store them before they go?"
+                                     : "This entry has not been stored. Store it before it goes?";
+        EXPECT_EQ(dialogs.questions, c.answer ? QStringList({question}) : QStringList());
+        EXPECT_EQ(NewAttendanceWindow::ifOpen() != nullptr, c.stays);
+        const int rows = file().value("SELECT count(*) FROM AttendanceDB").toInt();
+        const QString method = file().value("SELECT group_concat(Method) FROM AttendanceDB WHERE Method = 'Cheque'");
+        EXPECT_EQ(rows, c.stored && !c.editing ? 2 : 1);
+        EXPECT_EQ(method, c.stored ? "Cheque" : "");
+        if (c.stored)
+            EXPECT_EQ(column(5).contains("Cheque"), true);
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+        if (c.stays) {
+            ASSERT_NE(NewAttendanceWindow::ifOpen(), nullptr);
+            EXPECT_EQ(onForm<QLineEdit>("MethodField")->text(), "Cheque");
+            press(onForm<QPushButton>("CancelButton"));
+            EXPECT_EQ(NewAttendanceWindow::ifOpen(), nullptr);
+        }
+        AttendanceWindow::ifOpen()->close();
+        settle();
+    }
+}
+
+TEST_F(EntryFormTest, AStoreRefusedOnTheWayOutKeepsTheFormWithItsTyping)
+{
+    openHub();
+    openLedger();
+    NewAttendanceWindow *form = pressForForm("NewEntryButton11");
+    fill("32-Jan-2010", "5", "");
+    dialogs.questionAnswers.enqueue(Answer::Yes);
+    closeFromTheWindowSystem(form);
+    settle();
+    EXPECT_EQ(dialogs.messages, QStringList({"Incorrect Date Format\reg. 1-Jan-2005 is an acceptable date (DD-MMM-YYYY)"}));
+    ASSERT_NE(NewAttendanceWindow::ifOpen(), nullptr);
+    EXPECT_EQ(onForm<QLineEdit>("PaymentDateField")->text(), "32-Jan-2010");
+    EXPECT_EQ(file().value("SELECT count(*) FROM AttendanceDB"), "0");
+
+    // Cancel and Escape go as they always did, without a question.
+    dialogs.questions.clear();
+    QTest::keyClick(onForm<QLineEdit>("MethodField"), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(NewAttendanceWindow::ifOpen(), nullptr);
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+    EXPECT_EQ(file().value("SELECT count(*) FROM AttendanceDB"), "0");
 }
 
 // A typed date and the message it gets (empty: stored as checked).
@@ -292,13 +407,63 @@ TEST_F(EntryFormTest, AnEditThatCannotBeWrittenKeepsTheFormOpenAndSaysSo)
     EXPECT_EQ(file().value("SELECT Amount FROM AttendanceDB"), "5");
     file().exec("DROP TRIGGER refuse;");
 
-    // The entry went since the form opened: nothing is said to be saved.
-    file().exec("DELETE FROM AttendanceDB;");
-    dialogs.messages.clear();
-    enter();
-    EXPECT_EQ(dialogs.messages,
-              QStringList({"This entry is no longer in the database, so the changes could not be saved."}));
-    EXPECT_EQ(file().value("SELECT count(*) FROM AttendanceDB"), "0");
+}
+
+const char kChangedSinceRead[] = "This entry was changed since the list was read; the list is read again.";
+
+// Another page changed the entry since the list was read (the invoice form
+// re-dated its copy of a paid invoice), or removed it: an edit or a delete
+// of it says so, reads the list again, and writes nothing.
+struct ChangedCase {
+    const char *name;
+    const char *change;
+    const char *listedAfter; // the dates the list shows once read again
+};
+
+const ChangedCase kChanged[] = {
+    {"re-dated", "UPDATE AttendanceDB SET Date = '9-Feb-2010' WHERE RefID = '2';", "1-Jan-2010,9-Feb-2010"},
+    {"removed", "DELETE FROM AttendanceDB WHERE RefID = '2';", "1-Jan-2010"},
+};
+
+TEST_F(EntryFormTest, AnEntryChangedSinceTheListWasReadIsNeitherEditedNorDeleted)
+{
+    openDatabase();
+    for (const ChangedCase &c : kChanged) {
+        for (const bool deleting : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (deleting ? ", deleted" : ", edited"));
+            file().exec("DELETE FROM AttendanceDB;");
+            addEntry("1", "500", "", "30");
+            addEntry("2", "500", "50", "", "5-Jan-2010", "201");
+            reopenHub();
+            openLedger();
+            dialogs.messages.clear();
+            selectRow(1);
+            if (!deleting) {
+                pressForForm("ViewRecord11");
+                fill("6-Jan-2010", "55", "");
+            }
+            file().exec(c.change);
+            const auto before = file().rows("SELECT rowid, * FROM AttendanceDB ORDER BY rowid");
+            if (deleting) {
+                press(onLedger<QPushButton>("DeleteEntryButton"));
+                press(control<QPushButton>(DeleteClientDialog::ifOpen(), "YesButton"));
+            } else {
+                enter();
+            }
+            settle();
+            EXPECT_EQ(dialogs.messages, QStringList({kChangedSinceRead}));
+            EXPECT_EQ(file().rows("SELECT rowid, * FROM AttendanceDB ORDER BY rowid"), before);
+            EXPECT_EQ(column(1).join(','), c.listedAfter);
+            if (!deleting) {
+                // The form keeps what was typed.
+                ASSERT_NE(NewAttendanceWindow::ifOpen(), nullptr);
+                EXPECT_EQ(onForm<QLineEdit>("AmountPaidField")->text(), "55");
+                press(onForm<QPushButton>("CancelButton"));
+            }
+            AttendanceWindow::ifOpen()->close();
+            settle();
+        }
+    }
 }
 
 TEST_F(EntryFormTest, ClearFormKeepsTheStudentDebitAndNumberAndTheEditOverwritesTheSameEntry)

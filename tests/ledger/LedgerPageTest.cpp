@@ -438,20 +438,67 @@ TEST_F(LedgerPageTest, TheStepButtonsMoveTheSelectionOnly)
 
 TEST_F(LedgerPageTest, SortingByAHeadingKeepsTheTotalsAndTheSelectedEntry)
 {
+    // Their text order (1-Mar-2008, 10-Jan-2009, 2-Feb-2009, 9-Jan-2009) is
+    // not their day order, and the new order is no reversal of the old.
     addEntry("1", "500", "5", "", "2-Feb-2009");
     addEntry("2", "500", "7", "", "10-Jan-2009");
     addEntry("3", "500", "", "2", "1-Mar-2008");
+    addEntry("4", "500", "1", "", "9-Jan-2009");
     openHub();
     openLedger();
     selectRow(0); // entry 1
     ledgerList()->horizontalHeader()->setSortIndicator(1, Qt::AscendingOrder);
     settle();
-    EXPECT_EQ(column(8), QStringList({"3", "2", "1"})); // by the day, not the text
+    EXPECT_EQ(column(8), QStringList({"3", "4", "2", "1"})); // by the day, not the text
+    EXPECT_EQ(selectedRow(), 3);
     EXPECT_EQ(cellText(ledgerList(), selectedRow(), 8), "1");
+    // Down by the credit, from that order: entry 4 is selected.
+    selectRow(1);
+    ledgerList()->horizontalHeader()->setSortIndicator(3, Qt::DescendingOrder);
+    settle();
+    EXPECT_EQ(column(8), QStringList({"2", "1", "4", "3"}));
+    EXPECT_EQ(selectedRow(), 2);
     press(onLedger<QPushButton>("PushButton3"));
-    EXPECT_EQ(field("Balancefld"), "10");
-    EXPECT_EQ(column(8), QStringList({"3", "2", "1"}));
-    EXPECT_EQ(column(4), QStringList({"", "", "10"}));
+    EXPECT_EQ(field("Balancefld"), "11");
+    EXPECT_EQ(column(8), QStringList({"2", "1", "4", "3"}));
+    EXPECT_EQ(column(4), QStringList({"", "", "11", ""}));
+}
+
+TEST_F(LedgerPageTest, TabLeavesTheListForPrevAndKeepsTheSelectedEntry)
+{
+    for (const char *n : {"1", "2", "3"})
+        addEntry(n, "500", "5", "");
+    openHub();
+    AttendanceWindow *page = openLedger();
+    selectRow(1);
+    ledgerList()->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), ledgerList());
+    QTest::keyClick(ledgerList(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>(page, "PrevButton"));
+    EXPECT_EQ(selectedRow(), 1);
+    EXPECT_EQ(cellText(ledgerList(), selectedRow(), 8), "2");
+}
+
+TEST_F(LedgerPageTest, TheInvoiceWindowButtonWorksNothingOutAndKeepsNothing)
+{
+    addEntry("1", "500", "60", "");
+    file().exec("UPDATE ClientDB SET Clinxtr1 = '17', Clinxtr2 = '1', Clinxt3 = '17' WHERE ClientID = '500';");
+    openHub();
+    openLedger();
+    typeOver(onLedger<QLineEdit>("unitprice"), "20");
+    // A store of the figures would be refused: nothing is stored, so nothing is said.
+    file().exec("CREATE TRIGGER refuse BEFORE UPDATE ON ClientDB BEGIN SELECT RAISE(ABORT, 'no'); END;");
+    press(onLedger<QPushButton>("PushButton5"));
+    settle();
+    EXPECT_NE(InvoiceWindow::ifOpen(), nullptr);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+    file().exec("DROP TRIGGER refuse;");
+    EXPECT_EQ(figures("500"), QStringList({"17", "1", "17"}));
+    EXPECT_EQ(field("CreditTotfld"), "");
+    EXPECT_EQ(field("Balancefld"), "17");
+    EXPECT_EQ(field("apointleftfld"), "1");
+    InvoiceWindow::ifOpen()->close();
+    settle();
 }
 
 TEST_F(LedgerPageTest, TheLedgerGivesUpItsRowsAsItCloses)
