@@ -2,6 +2,8 @@
 // hidden date fields, the focus order and the help area's strict bounds.
 #include "DiaryFixture.h"
 
+#include "Design.h"
+
 #include "help/HelpWindow.h"
 #include "platform/Controls.h"
 
@@ -74,6 +76,22 @@ TEST_F(LayoutTest, ControlsStandAtTheirPlacesWithTheirTexts)
     // The booking buttons leave the focus in the box.
     EXPECT_EQ(onDiary<QPushButton>("gotolastnameBtt")->focusPolicy(), Qt::NoFocus);
     EXPECT_FALSE(onDiary<QPushButton>("PushButton2")->focusPolicy() & Qt::ClickFocus);
+}
+
+TEST_F(LayoutTest, ALongLastViewedNameShowsFromItsStart)
+{
+    const QString first = QStringLiteral("Maximiliana-Konstantina Evangeline");
+    const QString last = QStringLiteral("Wolfeschlegelsteinhausenbergerdorff-Featherstonehaugh");
+    addStudent("500", last, first);
+    openHub();
+    press(onHub<QPushButton>("Schedbttn"));
+    activate(diary());
+    for (const auto &[name, shown] : {std::pair{"Lastclnt1stNm", first}, std::pair{"LastclntField", last}}) {
+        QLineEdit *field = onDiary<QLineEdit>(name);
+        EXPECT_EQ(field->text(), shown) << name;
+        EXPECT_GT(field->fontMetrics().horizontalAdvance(shown), field->width()) << name << " holds it whole";
+        EXPECT_EQ(firstShownPosition(field), 0) << name;
+    }
 }
 
 TEST_F(LayoutTest, TheDateFieldsStayHiddenAndTheLabelShowsTheLongDate)
