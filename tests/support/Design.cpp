@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
@@ -68,6 +69,9 @@ QColor drawnFill(QWidget *control)
         const qreal scale = drawn.devicePixelRatio();
         return drawn.pixelColor(int(3 * scale), int((control->height() - 4) * scale));
     }
+    // A text area draws its background in its viewport.
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(control))
+        control = area->viewport();
     return control->palette().color(QPalette::Active, control->backgroundRole());
 }
 
