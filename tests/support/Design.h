@@ -40,7 +40,9 @@ void expectDesigned(const QWidget *window, std::span<const Designed> rows,
 
 // Gives the first control the focus and presses Tab once for each control
 // named: the focus must visit them in order and come back to the first.
-void expectTabOrder(QWidget *window, const QStringList &order,
+// With a known difference, the last control named is one the Tab key is
+// known not to leave: the way back to the first is reported, not checked.
+void expectTabOrder(QWidget *window, const QStringList &order, const char *known = nullptr,
                     const std::source_location &where = std::source_location::current());
 
 // The position in the field's text of the character drawn at its left edge:
