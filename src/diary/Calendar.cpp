@@ -54,17 +54,18 @@ void Calendar::Event_Open()
         m_ui->PopupYear->addItem(QString::number(year));
 }
 
-std::optional<QDate> Calendar::GetDate(const QDate &date)
+QDate Calendar::GetDate(const QDate &date)
 {
     const QDate shown = date.isValid() ? date : Clock::current().today();
     showMonth(shown.month(), std::clamp(shown.year(), kFirstYear, kLastYear));
     m_picked.reset();
     // Closing the window ends the wait, however it closes; the answer is
-    // taken then, as the window is on its way out.
-    std::optional<QDate> answer;
+    // taken then, as the window is on its way out. There is no cancel: a
+    // close without a pick answers the first day of the month shown.
+    QDate answer = m_whichDate;
     QEventLoop wait;
     connect(this, &Window::closed, &wait, [this, &answer, &wait] {
-        answer = m_picked;
+        answer = m_picked.value_or(m_whichDate);
         wait.quit();
     });
     showInFront();

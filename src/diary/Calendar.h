@@ -32,9 +32,10 @@ public:
     void Event_Open() override;
 
     // Shows the month of `date` and waits until the calendar closes: the day
-    // picked, or nothing when it was closed without a pick (Close, the close
-    // box). A date outside the years offered shows the nearest of them.
-    std::optional<QDate> GetDate(const QDate &date);
+    // picked, or day 1 of the month shown when it was closed without a pick
+    // (Close, the close box). A date outside the years offered shows the
+    // nearest of them.
+    QDate GetDate(const QDate &date);
 
     // Draws the pop-ups and the grid for the month held.
     void update();

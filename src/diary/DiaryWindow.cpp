@@ -2,6 +2,7 @@
 
 #include "common/Application.h"
 #include "common/DateText.h"
+#include "common/FieldMap.h"
 #include "diary/AppointHistWin.h"
 #include "diary/Calendar.h"
 #include "diary/DiaryStore.h"
@@ -323,10 +324,12 @@ void DiaryWindow::PushButton1_Action()
 void DiaryWindow::Clabutton_Action()
 {
     QPointer<DiaryWindow> self(this);
-    const std::optional<QDate> picked = Calendar::instance()->GetDate(Clock::current().today());
-    // Closed without a pick, the diary stays where it was.
-    if (self && picked)
-        showDate(*picked);
+    const QDate picked = Calendar::instance()->GetDate(Clock::current().today());
+    // Every way of closing the calendar moves the diary: to the day picked,
+    // else to the first of the month it showed. The page shown is kept
+    // first; when it cannot be, the diary stays where it is.
+    if (self)
+        showDate(picked);
 }
 
 // ---- The last viewed student and the booking ----
@@ -335,8 +338,9 @@ void DiaryWindow::showLastViewed()
 {
     ShownStudent *hub = shownStudentIfOpen();
     m_lastViewedId = hub ? hub->clientId() : QString();
-    m_ui->Lastclnt1stNm->setText(hub ? hub->firstName() : QString());
-    m_ui->LastclntField->setText(hub ? hub->lastName() : QString());
+    // A long name shows from its start, as on the Student Details page.
+    setFieldText(m_ui->Lastclnt1stNm, hub ? hub->firstName() : QString());
+    setFieldText(m_ui->LastclntField, hub ? hub->lastName() : QString());
 }
 
 void DiaryWindow::clearLastViewed()

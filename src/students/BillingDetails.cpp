@@ -63,7 +63,8 @@ BillingDetails::~BillingDetails() = default;
 void BillingDetails::Event_Open()
 {
     const ShownStudent &student = shownStudent();
-    m_ui->Clientnametxt->setText(student.firstName() + QLatin1Char(' ') + student.lastName());
+    // A long name shows from its start, as on the Student Details page.
+    setFieldText(m_ui->Clientnametxt, student.firstName() + QLatin1Char(' ') + student.lastName());
     auto stored = StudentStore::read(student.clientId());
     if (!stored || stored->eof())
         return; // a student not stored: every field stays empty

@@ -1,12 +1,34 @@
 // The month calendar: its grid for every weekday a month can start on, its
-// ends at January 1904 and December 2039, picking a day for the diary and
-// closing without a pick.
+// ends at January 1904 and December 2039, and every way of closing it moving
+// the diary, to the day picked or to the first of the month shown.
 #include "DiaryFixture.h"
 
 #include <QComboBox>
 
 namespace velmora::test {
 namespace {
+
+// Clicks the day button with that caption.
+void clickDay(Calendar *calendar, const QString &caption)
+{
+    for (int i = 0; i < Calendar::kDayButtons; ++i) {
+        QPushButton *day = control<QPushButton>(calendar, QStringLiteral("BevelButton1_%1").arg(i));
+        if (day->isVisible() && day->text() == caption) {
+            QTest::mouseClick(day, Qt::LeftButton);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no day " << caption.toStdString();
+}
+
+// One way of closing the calendar, after it was stepped to February 2010
+// (or not), and the diary's page it leads to.
+struct CloseWay {
+    const char *name;
+    bool toFebruary;
+    std::function<void(Calendar *)> close;
+    const char *then;
+};
 
 class CalendarTest : public DiaryTest {
 protected:
@@ -20,19 +42,18 @@ protected:
         }
         return out;
     }
-    // Clicks the day button with that caption.
-    static void clickDay(Calendar *calendar, const QString &caption)
-    {
-        for (int i = 0; i < Calendar::kDayButtons; ++i) {
-            QPushButton *day = control<QPushButton>(calendar, QStringLiteral("BevelButton1_%1").arg(i));
-            if (day->isVisible() && day->text() == caption) {
-                QTest::mouseClick(day, Qt::LeftButton);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no day " << caption.toStdString();
-    }
     static void click15(Calendar *calendar) { clickDay(calendar, "15"); }
+    // Opens the calendar from the diary and closes it that way.
+    static void closeCalendar(const CloseWay &way)
+    {
+        whileCalendarOpen(
+            [&way](Calendar *calendar) {
+                if (way.toFebruary)
+                    calendar->PushButton1_Action();
+                way.close(calendar);
+            },
+            [] { pressOnDiary("Clabutton"); });
+    }
     static QString shownMonth(Calendar *calendar)
     {
         return control<QComboBox>(calendar, "PopupMonth")->currentText() + ' '
@@ -67,7 +88,7 @@ TEST_F(CalendarTest, DayOneStandsUnderItsWeekdayAndTheMonthEndsOnItsLastDay)
             EXPECT_EQ(grid(calendar), expected) << c.year << "-" << c.month;
             calendar->BevelButton21_Action();
         });
-        EXPECT_EQ(calendar->GetDate(QDate(c.year, c.month, 17)), std::nullopt);
+        EXPECT_EQ(calendar->GetDate(QDate(c.year, c.month, 17)), QDate(c.year, c.month, 1));
         settle();
     }
 }
@@ -103,23 +124,50 @@ TEST_F(CalendarTest, StepsStopAtJanuary1904AndDecember2039AndCrossYearEnds)
     EXPECT_EQ(Calendar::ifOpen(), nullptr);
 }
 
-TEST_F(CalendarTest, APickedDayMovesTheDiaryAndClosingWithoutAPickLeavesItWhereItWas)
+const CloseWay kCloseWays[] = {
+    {"a day picked", true, [](Calendar *calendar) { clickDay(calendar, "14"); }, "14-Feb-2010"},
+    {"Close", true, [](Calendar *calendar) { kit::press(control<QPushButton>(calendar, "BevelButton21")); },
+     "1-Feb-2010"},
+    {"the close box", true, [](Calendar *calendar) { closeFromTheWindowSystem(calendar); }, "1-Feb-2010"},
+    {"Close on the month it opened at", false,
+     [](Calendar *calendar) { kit::press(control<QPushButton>(calendar, "BevelButton21")); }, "1-Jan-2010"},
+};
+
+TEST_F(CalendarTest, EveryWayOfClosingKeepsThePageShownAndMovesTheDiary)
+{
+    openDiary();
+    for (const CloseWay &way : kCloseWays) {
+        SCOPED_TRACE(way.name);
+        file().exec("DELETE FROM DiaryDB;");
+        pressOnDiary("PushButton1");
+        pressOnDiary("WeekNextButton");
+        ASSERT_EQ(key(), "8-Jan-2010");
+        typeInto("SixAMField", way.name);
+        closeCalendar(way);
+        EXPECT_EQ(Calendar::ifOpen(), nullptr);
+        EXPECT_EQ(key(), way.then);
+        EXPECT_EQ(file().value("SELECT SixAM FROM DiaryDB WHERE Date = '8-Jan-2010'"), way.name);
+        EXPECT_EQ(pageCount(), 1);
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+    }
+}
+
+TEST_F(CalendarTest, APageThatCannotBeKeptHoldsTheDiaryWhereItIsHoweverTheCalendarCloses)
 {
     openDiary();
     pressOnDiary("WeekNextButton");
-    typeInto("SixAMField", "Before the pick");
-    whileCalendarOpen([](Calendar *calendar) { calendar->close(); }, [] { pressOnDiary("Clabutton"); });
-    EXPECT_EQ(key(), "8-Jan-2010");
+    typeInto("SixAMField", "Kept on screen");
+    refuseNewPages();
+    for (const CloseWay &way : kCloseWays) {
+        SCOPED_TRACE(way.name);
+        dialogs.messages.clear();
+        closeCalendar(way);
+        EXPECT_EQ(dialogs.messages, QStringList{kDiaryNotSaved});
+        EXPECT_EQ(key(), "8-Jan-2010");
+        EXPECT_EQ(box("SixAMField")->toPlainText(), "Kept on screen");
+        EXPECT_TRUE(diary()->TextChanged);
+    }
     EXPECT_EQ(pageCount(), 0);
-
-    whileCalendarOpen(
-        [](Calendar *calendar) {
-            calendar->PushButton1_Action(); // February 2010
-            clickDay(calendar, "14");
-        },
-        [] { pressOnDiary("Clabutton"); });
-    EXPECT_EQ(key(), "14-Feb-2010");
-    EXPECT_EQ(file().value("SELECT SixAM FROM DiaryDB WHERE Date = '8-Jan-2010'"), "Before the pick");
 }
 
 TEST_F(CalendarTest, HelpShowsItsMessageAndTheCalendarStays)

@@ -1,6 +1,9 @@
-// The diary's window: its controls at their places with their texts, the
-// hidden date fields, the focus order and the help area's strict bounds.
+// The diary's window: its controls at their places with their texts and
+// colours, the hidden date fields, the focus order and the help area's
+// strict bounds.
 #include "DiaryFixture.h"
+
+#include "Design.h"
 
 #include "help/HelpWindow.h"
 #include "platform/Controls.h"
@@ -76,6 +79,22 @@ TEST_F(LayoutTest, ControlsStandAtTheirPlacesWithTheirTexts)
     EXPECT_FALSE(onDiary<QPushButton>("PushButton2")->focusPolicy() & Qt::ClickFocus);
 }
 
+TEST_F(LayoutTest, ALongLastViewedNameShowsFromItsStart)
+{
+    const QString first = QStringLiteral("Maximiliana-Konstantina Evangeline");
+    const QString last = QStringLiteral("Wolfeschlegelsteinhausenbergerdorff-Featherstonehaugh");
+    addStudent("500", last, first);
+    openHub();
+    press(onHub<QPushButton>("Schedbttn"));
+    activate(diary());
+    for (const auto &[name, shown] : {std::pair{"Lastclnt1stNm", first}, std::pair{"LastclntField", last}}) {
+        QLineEdit *field = onDiary<QLineEdit>(name);
+        EXPECT_EQ(field->text(), shown) << name;
+        EXPECT_GT(field->fontMetrics().horizontalAdvance(shown), field->width()) << name << " holds it whole";
+        EXPECT_EQ(firstShownPosition(field), 0) << name;
+    }
+}
+
 TEST_F(LayoutTest, TheDateFieldsStayHiddenAndTheLabelShowsTheLongDate)
 {
     openDiary();
@@ -85,18 +104,93 @@ TEST_F(LayoutTest, TheDateFieldsStayHiddenAndTheLabelShowsTheLongDate)
     EXPECT_EQ(onDiary<QLabel>("CurrentDateLabel")->text(), QLocale().toString(QDate(2010, 1, 1), QLocale::LongFormat));
 }
 
-TEST_F(LayoutTest, TheNinePmBoxComesAfterTheCalendarButtonInTheFocusOrder)
+constexpr int kBlue = 0x0080ff;
+constexpr int kGrey = 0x808080;
+constexpr int kOlive = 0x808040;
+constexpr int kRed = 0xff0000;
+constexpr int kBlack = 0x000000;
+constexpr int kWhite = 0xffffff;
+
+constexpr Designed mark(const char *name, const char *text, int colour)
+{
+    return {name, text, Editing::Unchecked, colour};
+}
+
+// The four marks beside each box, a box a line: the hour, a quarter past,
+// the half hour and a quarter to.
+const Designed kMarksAndTexts[] = {
+    mark("StaticText17", "6:00am", kBlue),  mark("StaticText37", "6:15am", kGrey),
+    mark("StaticText23", "6:30am", kBlue),  mark("StaticText38", "6:45am", kGrey),
+    mark("StaticText2", "7:00am", kBlue),   mark("StaticText45", "7:15am", kGrey),
+    mark("StaticText24", "7:30am", kBlue),  mark("StaticText46", "7:45am", kGrey),
+    mark("StaticText3", "8:00am", kBlue),   mark("StaticText47", "8:15am", kGrey),
+    mark("StaticText25", "8:30am", kBlue),  mark("StaticText48", "8:45am", kGrey),
+    mark("StaticText4", "9:00am", kBlue),   mark("StaticText49", "9:15am", kGrey),
+    mark("StaticText26", "9:30am", kBlue),  mark("StaticText50", "9:45am", kGrey),
+    mark("StaticText5", "10:00am", kBlue),  mark("StaticText51", "10:15am", kGrey),
+    mark("StaticText27", "10:30am", kBlue), mark("StaticText52", "10:45am", kGrey),
+    mark("StaticText6", "11:00am", kBlue),  mark("StaticText53", "11:15am", kGrey),
+    mark("StaticText28", "11:30am", kBlue), mark("StaticText54", "11:45am", kGrey),
+    mark("StaticText7", "12:00pm", kBlue),  mark("StaticText55", "12:15pm", kGrey),
+    mark("StaticText29", "12:30pm", kBlue), mark("StaticText56", "12:45pm", kGrey),
+    mark("StaticText39", "1:00pm", kBlue),  mark("StaticText57", "1:15pm", kOlive),
+    mark("StaticText40", "1:30pm", kBlue),  mark("StaticText58", "1:45pm", kGrey),
+    mark("StaticText9", "2.00pm", kBlue),   mark("StaticText60", "2:15pm", kGrey),
+    mark("StaticText31", "2:30pm", kBlue),  mark("StaticText62", "2:45pm", kGrey),
+    mark("StaticText10", "3:00pm", kBlue),  mark("StaticText63", "3:15pm", kGrey),
+    mark("StaticText32", "3:30pm", kBlue),  mark("StaticText64", "3:45pm", kGrey),
+    mark("StaticText11", "4:00pm", kBlue),  mark("StaticText65", "4:15pm", kGrey),
+    mark("StaticText33", "4:30pm", kBlue),  mark("StaticText66", "4:45pm", kGrey),
+    mark("StaticText12", "5:00pm", kBlue),  mark("StaticText67", "5:15pm", kGrey),
+    mark("StaticText34", "5:30pm", kBlue),  mark("StaticText68", "5:45pm", kOlive),
+    mark("StaticText13", "6:00pm", kBlue),  mark("StaticText69", "6:15pm", kGrey),
+    mark("StaticText35", "6:30pm", kBlue),  mark("StaticText70", "6:45pm", kGrey),
+    mark("StaticText14", "7:00pm", kBlue),  mark("StaticText71", "7:15pm", kGrey),
+    mark("StaticText36", "7:30pm", kBlue),  mark("StaticText72", "7:45pm", kGrey),
+    mark("StaticText43", "8:00pm", kBlue),  mark("StaticText73", "8:15pm", kGrey),
+    mark("StaticText44", "8:30pm", kBlue),  mark("StaticText74", "8:45pm", kGrey),
+    mark("StaticText42", "9:00pm", kBlue),  mark("StaticText75", "9:15pm", kGrey),
+    mark("StaticText59", "9:30pm", kBlue),  mark("StaticText76", "9:45pm", kGrey),
+    // The middle column, the last viewed student and the help area.
+    mark("DiaryHeader", "Diary and \nScheduler", kBlack),
+    mark("StaticText18", "Day", kBlack),
+    mark("StaticText19", "Week", kBlack),
+    mark("StaticText20", "Month", kBlack),
+    mark("StaticText21", "Memos:", kBlack),
+    {"CurrentDateLabel", nullptr, Editing::Unchecked, kBlack},
+    {"Lastclnt1stNm", "", Editing::Editable, kRed, kWhite},
+    {"LastclntField", "", Editing::ReadOnly, kRed, kWhite},
+    mark("StaticText1", "Last viewed student", kRed),
+    {"HelpRectangle", nullptr, Editing::Unchecked, kAnyColour, 0xcf0502},
+    mark("StaticText22", "Help !", kWhite),
+};
+
+TEST_F(LayoutTest, TheMarksAndTextsShowInTheirDesignedColours)
 {
     DiaryWindow *page = openDiary();
-    const auto tabFrom = [page](QWidget *from) {
-        from->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(from, Qt::Key_Tab);
-        return page->focusWidget();
-    };
-    EXPECT_EQ(tabFrom(box("SixAMField")), box("SevenAMField"));
-    EXPECT_EQ(tabFrom(box("EightPMField")), onDiary<QPushButton>("DayPrevButton"));
-    EXPECT_EQ(tabFrom(onDiary<QPushButton>("Clabutton")), box("ninePMField"));
-    EXPECT_EQ(tabFrom(box("ninePMField")), onDiary<QLineEdit>("LastclntField"));
+    expectDesigned(page, kMarksAndTexts);
+    // Every box, the memo's too, takes typing, black on white, empty until a page is stored.
+    std::vector<QByteArray> names;
+    for (const QString &name : kBoxNames)
+        names.push_back(name.toLatin1());
+    std::vector<Designed> boxes;
+    for (const QByteArray &name : names)
+        boxes.push_back({name.constData(), "", Editing::Editable, kBlack, kWhite});
+    expectDesigned(page, boxes);
+}
+
+TEST_F(LayoutTest, TabGoesThroughTheBoxesAndButtonsInTheDesignedOrder)
+{
+    // The 9 PM box comes after the Calendar button, not after the 8 PM box;
+    // the hidden date fields and "Go to highlighted last name" take no focus.
+    expectTabOrder(openDiary(), {"SixAMField",    "SevenAMField",  "EightAMField",    "NineAMField",
+                                 "TenAMField",    "ElevenAMField", "TwelveAMField",   "OnePMField",
+                                 "TwoPMField",    "ThreePMField",  "FourPMField",     "FivePMField",
+                                 "SixPMField",    "SevenPMField",  "EightPMField",    "DayPrevButton",
+                                 "DayNextButton", "WeekPrevButton", "MonthNextButton", "MonthPrevButton",
+                                 "MemosField",    "PrintPageButton", "WeekNextButton", "Clabutton",
+                                 "ninePMField",   "LastclntField", "Lastclnt1stNm",   "PushButton1",
+                                 "PushButton2",   "PushButton3"});
 }
 
 TEST_F(LayoutTest, TheHelpAreaOpensTheSchedulerHelpOnlyStrictlyInsideIt)
