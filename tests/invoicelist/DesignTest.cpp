@@ -45,9 +45,7 @@ TEST_F(DesignTest, TheInvoiceListShowsItsDesignedTextsColoursAndTabOrder)
     expectTabOrder(page,
                    {"EraseInvoiceButton", "PrevButton", "NextButton", "CloseButton5", "ClientListButton", "TopButton",
                     "BottomButton", "InvoiceBtt", "RestoreListbttn", "SlctStudBttn", "CheckDueBillBtn", "MrkPaid",
-                    "List"},
-                   "known: in the list the Tab key moves from cell to cell and does not go on to "
-                   "\"Delete Selected Invoice\"");
+                    "List"});
 }
 
 constexpr Designed field(const char *name, const char *text)

@@ -69,8 +69,9 @@ protected:
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(cell).center());
         if (!selected)
             QTest::keyClick(list(), Qt::Key_F2);
-        QTest::qWaitFor([&cell] { return list()->indexWidget(cell) != nullptr; },
-                        4 * QApplication::doubleClickInterval());
+        // Whether it opened is told just below.
+        (void)QTest::qWaitFor([&cell] { return list()->indexWidget(cell) != nullptr; },
+                              4 * QApplication::doubleClickInterval());
         auto *editor = qobject_cast<QLineEdit *>(list()->indexWidget(cell));
         if (!editor) {
             ADD_FAILURE() << "the Date Paid cell of row " << row << " did not open for typing";

@@ -72,8 +72,7 @@ TEST_F(DesignTest, TheLedgerPageShowsItsDesignedTextsColoursAndTabOrder)
     expectTabOrder(page,
                    {"PrevButton", "NextButton", "TopButton", "BottomButton", "CloseButton2", "PushButton3",
                     "CreditTotfld", "DebitTotfld", "Balancefld", "apointleftfld", "unitprice", "NewEntryButton11",
-                    "ViewRecord11", "PushButton5", "DeleteEntryButton", "DetailsListBox"},
-                   "known: in the list the Tab key moves from cell to cell and does not go on to \"Prev\"");
+                    "ViewRecord11", "PushButton5", "DeleteEntryButton", "DetailsListBox"});
 }
 
 // A new entry on 1 January 2010, before anything is typed.

@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 
 namespace velmora::test {
 namespace {
@@ -130,15 +129,11 @@ void expectDesigned(const QWidget *window, std::span<const Designed> rows, const
         }
         if (differences.isEmpty())
             continue;
-        const std::string said = std::string(row.name) + ": " + differences.join(QStringLiteral("; ")).toStdString();
-        if (row.known)
-            std::cout << "[ KNOWN    ] " << said << " (" << row.known << ")\n";
-        else
-            ADD_FAILURE() << said;
+        ADD_FAILURE() << row.name << ": " << differences.join(QStringLiteral("; ")).toStdString();
     }
 }
 
-void expectTabOrder(QWidget *window, const QStringList &order, const char *known, const std::source_location &where)
+void expectTabOrder(QWidget *window, const QStringList &order, const std::source_location &where)
 {
     const ::testing::ScopedTrace trace(where.file_name(), int(where.line()), window->windowTitle().toStdString());
     ASSERT_FALSE(order.isEmpty());
@@ -154,15 +149,7 @@ void expectTabOrder(QWidget *window, const QStringList &order, const char *known
         QTest::keyClick(focused, Qt::Key_Tab);
         visited << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
     }
-    if (!known) {
-        EXPECT_EQ(visited, QStringList(order) << order.first());
-        return;
-    }
-    const QString back = visited.takeLast();
-    EXPECT_EQ(visited, order);
-    if (back != order.first())
-        std::cout << "[ KNOWN    ] Tab from " << order.last().toStdString() << " goes to " << back.toStdString()
-                  << ", designed " << order.first().toStdString() << " (" << known << ")\n";
+    EXPECT_EQ(visited, QStringList(order) << order.first());
 }
 
 int firstShownPosition(QLineEdit *field)

@@ -29,9 +29,6 @@ struct Designed {
     Editing editing = Editing::Unchecked;
     int colour = kAnyColour; // the text's colour, 0xRRGGBB
     int fill = kAnyColour;   // 0xRRGGBB
-    // Why the built window is known to differ from the table: the row is
-    // reported, not checked, until the page is brought to its design.
-    const char *known = nullptr;
 };
 
 // Checks each row against the window's control of that name.
@@ -40,9 +37,7 @@ void expectDesigned(const QWidget *window, std::span<const Designed> rows,
 
 // Gives the first control the focus and presses Tab once for each control
 // named: the focus must visit them in order and come back to the first.
-// With a known difference, the last control named is one the Tab key is
-// known not to leave: the way back to the first is reported, not checked.
-void expectTabOrder(QWidget *window, const QStringList &order, const char *known = nullptr,
+void expectTabOrder(QWidget *window, const QStringList &order,
                     const std::source_location &where = std::source_location::current());
 
 // The position in the field's text of the character drawn at its left edge:
