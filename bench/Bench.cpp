@@ -131,7 +131,7 @@ struct Figures {
     QStringList wholeTableReads;
     bool floorSorts = false;
     QString failure;
-    int students = 0;
+    int students = 0, invoices = 0;
 };
 
 // What a multiset of statements holds that another does not.
@@ -301,7 +301,7 @@ Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int 
     };
 
     std::vector<double> floorTimes, floorSqlTimes;
-    QStringList rawTexts;
+    std::vector<QStringList> rawTexts(static_cast<size_t>(runs)); // by run
     const auto floorRun = [&](int i) {
         Run run{studio, dialogs, i, runs};
         std::vector<Sql> raw, best;
@@ -312,9 +312,10 @@ Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int 
             figures.failure = QStringLiteral("raw run %1: %2").arg(i + 1).arg(QString::fromStdString(e.what()));
             return;
         }
+        for (const Sql &sql : raw)
+            rawTexts[size_t(i)] << sql.text;
         if (i == 0) {
             for (const Sql &sql : raw) {
-                rawTexts << sql.text;
                 for (const QString &table : studio.sql().wholeTableReads(sql))
                     if (!figures.wholeTableReads.contains(table))
                         figures.wholeTableReads << table;
@@ -401,9 +402,15 @@ Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int 
             figures.costliest = st;
     }
     figures.students = studio.count(QStringLiteral("ClientDB"));
+    figures.invoices = studio.count(QStringLiteral("InvoiceDB"));
     // The program's start opens its connection inside the step, before it can be watched.
+    // Which statements, not how often: a list reads as many blocks of rows as the view shows.
+    // The floor's run of the same index as the typical page run: a step may take another column each run.
+    QStringList floorTexts = rawTexts[size_t(typical - page.begin())];
+    pageTexts.removeDuplicates();
+    floorTexts.removeDuplicates();
     if (!op.rawOpensConnection) {
-        const QStringList onlyInPage = missingFrom(pageTexts, rawTexts), onlyInRaw = missingFrom(rawTexts, pageTexts);
+        const QStringList onlyInPage = missingFrom(pageTexts, floorTexts), onlyInRaw = missingFrom(floorTexts, pageTexts);
         if (!onlyInPage.isEmpty() || !onlyInRaw.isEmpty())
             figures.failure = QStringLiteral("the floor does not run the page's statements; the page ran also [%1],"
                                              " the floor also [%2]")
@@ -787,13 +794,17 @@ struct Report {
                 if (o.grows == Grows::Not) {
                     verdict(QStringLiteral("flat as the studio grows"),
                             b.page.median <= std::max(2 * a.page.median, a.page.median + 1.0), detail);
-                } else if (o.grows == Grows::WithStudents) {
-                    // It may grow with the students it lists, and no table but theirs is read whole.
-                    const double students = double(b.students) / std::max(1, a.students);
-                    verdict(QStringLiteral("grows only with the students it lists"),
-                            b.page.median <= 2 * students * a.page.median
+                } else if (o.grows == Grows::WithStudents || o.grows == Grows::WithInvoices) {
+                    // It may grow with the rows it lists, and no table but theirs is read whole.
+                    const bool students = o.grows == Grows::WithStudents;
+                    const QString table = students ? QStringLiteral("ClientDB") : QStringLiteral("InvoiceDB");
+                    const double rows = students ? double(b.students) / std::max(1, a.students)
+                                                 : double(b.invoices) / std::max(1, a.invoices);
+                    verdict(students ? QStringLiteral("grows only with the students it lists")
+                                     : QStringLiteral("grows only with the invoices it lists"),
+                            b.page.median <= 2 * rows * a.page.median
                                 && std::all_of(b.wholeTableReads.begin(), b.wholeTableReads.end(),
-                                               [](const QString &t) { return t == QLatin1String("ClientDB"); }),
+                                               [&table](const QString &t) { return t == table; }),
                             detail);
                 } else {
                     verdict(QStringLiteral("grows with every row, once for a file"), std::nullopt, detail);

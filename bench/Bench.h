@@ -27,6 +27,7 @@ enum class Kind {
 enum class Grows {
     Not,          // it shows one student: its cost stays flat as the studio grows
     WithStudents, // it lists every student (the Student Details page's hidden list too)
+    WithInvoices, // it lists or sums every invoice (reading no table whole but theirs)
     EveryRowOnce, // its work is every row of the file, once for a file (indexing an old one)
 };
 

@@ -29,10 +29,22 @@ namespace velmora::bench {
 
 namespace {
 
-// The row id names the row the list acts on later.
-const QString kListed =
-    QStringLiteral("SELECT rowid AS ListRowId, RefID, ClientID, Name, Total, DateDue, Paid, Paidate FROM InvoiceDB");
+// The list reads the row ids in its order, then the rows the view shows, a
+// block of them at a time, by their ids; the row id names the row the list
+// acts on later.
 const QString kOrder = QStringLiteral(" ORDER BY CAST(RefID AS INTEGER), RefID");
+const QString kIds = QStringLiteral("SELECT rowid FROM InvoiceDB");
+const QString kBlock = QStringLiteral(
+    "SELECT rowid AS ListRowId, RefID, ClientID, Name, Total, DateDue, Paid, Paidate FROM InvoiceDB"
+    " WHERE rowid IN (SELECT CAST(value AS INTEGER) FROM json_each(?))");
+// A block the list reads: the ids of its last rows, as one JSON array.
+Sql lastBlock(Studio &studio, const QString &where = QString(), const QStringList &values = {})
+{
+    QStringList ids;
+    for (const QStringList &row : studio.sql().rows(kIds + where + kOrder, values))
+        ids << row.value(0);
+    return {kBlock, {QLatin1Char('[') + ids.mid(std::max<qsizetype>(0, ids.size() - 64)).join(QLatin1Char(',')) + QLatin1Char(']')}};
+}
 // The list's eight cells in the list's order; Days Overdue stays empty until the overdue check.
 const QString kCells =
     QStringLiteral("SELECT Name, ClientID, Total, DateDue, RefID, '', Paid, Paidate FROM InvoiceDB");
@@ -97,11 +109,11 @@ Operation openList()
 {
     auto student = std::make_shared<Student>();
     Operation op{
-        QStringLiteral("Invoice List (every invoice)"), Kind::PageOpen, Grows::WithStudents, 5,
+        QStringLiteral("Invoice List (every invoice)"), Kind::PageOpen, Grows::WithInvoices, 5,
         [student](Run &run) { atHub(run, student.get()); },
         [](Run &) { click(control<QPushButton>(ClientWindow::ifOpen(), "Invoicebttn")); },
         [](Run &run) { return listShows(run.studio, kCells + kOrder, {}); },
-        [student](Run &) { return std::vector<Sql>{{kListed + kOrder}, {kStudent, {student->id}}}; },
+        [student](Run &run) { return std::vector<Sql>{{kIds + kOrder}, lastBlock(run.studio), {kStudent, {student->id}}}; },
     };
     // The list reads the ids in its order and the cells of the rows on screen.
     op.best = [student](Run &) {
@@ -121,18 +133,19 @@ Operation openList()
 struct SortedBy {
     int column;
     QString key;
+    const char *stored; // the column the list reads of every row for it
 };
 const QString kDayKey = QStringLiteral(
     "(SELECT CASE WHEN m > 0 AND substr(r, 4, 1) = '-' THEN CAST(substr(r, 5) AS INTEGER) * 10000 + m * 100 + CAST(d AS INTEGER)"
     " ELSE -1 END FROM (SELECT %1 AS d, substr(%1, instr(%1, '-') + 1) AS r,"
     " (instr('JanFebMarAprMayJunJulAugSepOctNovDec', substr(substr(%1, instr(%1, '-') + 1), 1, 3)) + 2) / 3 AS m))");
 const SortedBy kSorts[] = {
-    {0, QStringLiteral("lower(ifnull(Name, ''))")},
-    {2, QStringLiteral("CAST(round(CAST(replace(replace(ifnull(Total, ''), '$', ''), ',', '') AS REAL) * 100) AS INTEGER)")},
-    {3, kDayKey.arg(QStringLiteral("DateDue"))},
-    {1, QStringLiteral("CAST(ClientID AS INTEGER)")},
-    {6, QStringLiteral("lower(ifnull(Paid, ''))")},
-    {7, kDayKey.arg(QStringLiteral("Paidate")) + QStringLiteral(", ifnull(Paidate, '')")},
+    {0, QStringLiteral("lower(ifnull(Name, ''))"), "Name"},
+    {2, QStringLiteral("CAST(round(CAST(replace(replace(ifnull(Total, ''), '$', ''), ',', '') AS REAL) * 100) AS INTEGER)"), "Total"},
+    {3, kDayKey.arg(QStringLiteral("DateDue")), "DateDue"},
+    {1, QStringLiteral("CAST(ClientID AS INTEGER)"), "ClientID"},
+    {6, QStringLiteral("lower(ifnull(Paid, ''))"), "Paid"},
+    {7, kDayKey.arg(QStringLiteral("Paidate")) + QStringLiteral(", ifnull(Paidate, '')"), "Paidate"},
 };
 
 // A click on the column's heading, as the user sorts.
@@ -152,7 +165,7 @@ Operation sortList()
     auto state = std::make_shared<State>();
     auto student = std::make_shared<Student>();
     Operation op{
-        QStringLiteral("Sort the invoice list by a heading"), Kind::Action, Grows::WithStudents, 7,
+        QStringLiteral("Sort the invoice list by a heading"), Kind::Action, Grows::WithInvoices, 7,
         [state, student](Run &run) {
             ClientWindow *hub = atHub(run, student.get());
             click(control<QPushButton>(hub, "Invoicebttn"));
@@ -181,7 +194,12 @@ Operation sortList()
                 return QStringLiteral("invoice %1 is selected after the sort, not %2").arg(selected, state->selected);
             return QString();
         },
-        [](Run &) { return std::vector<Sql>{}; },
+        // The column of every row, then the rows the view shows in the new order.
+        [](Run &run) {
+            const SortedBy &by = kSorts[size_t(run.index) % std::size(kSorts)];
+            return std::vector<Sql>{{QStringLiteral("SELECT rowid, %1 FROM InvoiceDB").arg(QLatin1String(by.stored))},
+                                    lastBlock(run.studio)};
+        },
     };
     op.underMs = 50;
     return op;
@@ -196,8 +214,9 @@ Operation studentsInvoices()
         [student](Run &run) { atHub(run, student.get()); },
         [](Run &) { click(control<QPushButton>(ClientWindow::ifOpen(), "InvSelClntbttn11")); },
         [student, mine](Run &run) { return listShows(run.studio, kCells + mine + kOrder, {student->id}); },
-        [student, mine](Run &) {
-            return std::vector<Sql>{{kStudent, {student->id}}, {kListed + mine + kOrder, {student->id}}};
+        [student, mine](Run &run) {
+            return std::vector<Sql>{{kStudent, {student->id}}, {kIds + mine + kOrder, {student->id}},
+                                    lastBlock(run.studio, mine, {student->id})};
         },
     };
     op.best = [student, mine](Run &) {
@@ -340,7 +359,7 @@ Operation income()
 {
     auto student = std::make_shared<Student>();
     Operation op{
-        QStringLiteral("Payment Totals (Total Sum between two dates)"), Kind::Action, Grows::WithStudents, 5,
+        QStringLiteral("Payment Totals (Total Sum between two dates)"), Kind::Action, Grows::WithInvoices, 5,
         [student](Run &run) {
             atHub(run, student.get());
             click(control<QPushButton>(ClientWindow::ifOpen(), "Incomebttn"));

@@ -130,7 +130,9 @@ QStringList SqlFile::wholeTableReads(const Sql &sql)
             continue;
         const auto match = scan.match(step[3]);
         // The schema table is read whole by every start; it is a handful of rows.
-        if (match.hasMatch() && !match.captured(1).startsWith("sqlite_") && !tables.contains(match.captured(1)))
+        // A JSON array of bound values is no table of the file.
+        if (match.hasMatch() && !match.captured(1).startsWith("sqlite_") && !match.captured(1).startsWith("json_")
+            && !tables.contains(match.captured(1)))
             tables << match.captured(1);
     }
     return tables;

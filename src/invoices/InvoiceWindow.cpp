@@ -125,7 +125,7 @@ bool InvoiceWindow::Event_MouseDown(int x, int y)
 
 void InvoiceWindow::showAll()
 {
-    if (!m_rows->fill(InvoiceStore::allInvoices)) {
+    if (!m_rows->fill(InvoiceStore::allInvoiceIds)) {
         say(kUnreadable);
         m_rows->releaseRows();
     }
@@ -135,7 +135,7 @@ void InvoiceWindow::showAll()
 void InvoiceWindow::showStudent(const QString &clientId)
 {
     m_rows->setRefIdHeading(QStringLiteral("RefID"));
-    if (!m_rows->fill([&clientId](const InvoiceStore::TakeRow &take) { return InvoiceStore::invoicesOf(clientId, take); })) {
+    if (!m_rows->fill([&clientId](std::vector<qint64> &ids) { return InvoiceStore::invoiceIdsOf(clientId, ids); })) {
         say(kUnreadable);
         m_rows->releaseRows();
     }
@@ -204,7 +204,7 @@ void InvoiceWindow::SlctStudBttn_Action()
     if (row < 0)
         return;
     const QString clientId = m_rows->row(row).clientId;
-    if (!m_rows->fill([&clientId](const InvoiceStore::TakeRow &take) { return InvoiceStore::invoicesOf(clientId, take); })) {
+    if (!m_rows->fill([&clientId](std::vector<qint64> &ids) { return InvoiceStore::invoiceIdsOf(clientId, ids); })) {
         say(kUnreadable);
         return;
     }
@@ -340,11 +340,7 @@ void InvoiceWindow::EraseInvoiceButton_Action()
         if (!self)
             return;
         // The row that left the database, wherever the list now shows it.
-        for (int i = 0; i < self->listCount(); ++i)
-            if (self->m_rows->row(i).rowId == listed.rowId) {
-                self->m_rows->removeRowAt(i);
-                break;
-            }
+        self->m_rows->removeRowAt(self->m_rows->indexOfRowId(listed.rowId));
     });
 }
 
