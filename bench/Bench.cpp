@@ -1,25 +1,31 @@
 // The benchmark: makes studios of 5, 20 and 40 years, drives every page on
 // each through its own controls, measures beside it the page's floor (the best
-// statements for the same result through the C API, and a plain Qt window of
-// the same controls for each window the step shows, in the same run), times the
-// start-up in a new process beside a minimal Qt program, and prints the
-// figures, median against median, beside the targets.
+// statements for the same result through the C API on a connection set up as
+// the program's, and the page's own form for each window the step shows), the
+// page's runs and the floor's in turn; times each page's first open in a new
+// program of its own, the program's own peak memory with every page opened
+// once, and the start-up of a new process beside a minimal Qt program; and
+// prints the figures, median against median, beside the targets.
 //
 //   velmora_bench [--years 5,20,40] [--runs N] [--only TEXT] [--keep]
 //                 [--perf CONTROL-FIFO ACK-FIFO]
 //
 // --years: the studio sizes to run; --runs: at most so many runs of each step
 // (a quick check); --only: the operations whose name holds the text ("start-up"
-// also takes the start of a new process); --keep:
-// the studios' program folders stay, for a look; --perf: profile only the
-// timed steps, under
+// also takes the start of a new process; no run then opens every page, so
+// the memory is not judged); --keep: the studios' program folders stay, for a
+// look; --perf: profile only the timed steps, under
 //   perf record --control fifo:CONTROL-FIFO,ACK-FIFO --delay=-1 -g velmora_bench ... --perf CONTROL-FIFO ACK-FIFO
+// The benchmark runs itself as a child with --folder DIR and --first-open
+// NAME or --every-page, on a copy of a studio's file there.
 //
 // Exits non-zero when a step did not do its work (so no figure times an empty
-// step) or a studio could not be made; a missed target is reported, not fatal.
+// step) or a studio could not be made, and, in a build made for timing (not
+// a debug or sanitizer build, whose figures mean nothing and where every step
+// is only checked for its work), when a target is missed on the 40-year studio.
 #include "Bench.h"
 #include "Drive.h"
-#include "PlainWindow.h"
+#include "FloorWindow.h"
 #include "StartUp.h"
 #include "StatementClock.h"
 
@@ -30,13 +36,13 @@
 #include "shell/DatabaseFile.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QPointer>
-
-#include <malloc.h>
-#include <sys/resource.h>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -63,10 +69,8 @@ public:
     QDateTime now() const override { return QDateTime(kLastDay, QTime(10, 0)); }
 };
 
-// The process's peak memory since the last reset, in MB (VmHWM); NAN where
-// the system does not tell. A reset first gives back the heap's free memory,
-// so the peak after it is what the work after it holds.
-double peakSinceResetMb()
+// This process's peak memory, in MB (VmHWM); NAN where the system does not tell.
+double peakOfThisProcessMb()
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
@@ -77,37 +81,16 @@ double peakSinceResetMb()
     return NAN;
 }
 
-// The peak of the whole run, kept over the resets (they lower the system's own figure too).
-double g_runPeakMb = 0;
-
-// The peak since the last reset, kept in the run's too.
-double notePeak()
-{
-    const double now = peakSinceResetMb();
-    if (!std::isnan(now))
-        g_runPeakMb = std::max(g_runPeakMb, now);
-    return now;
-}
-
-double runPeakMb()
-{
-    notePeak();
-    return g_runPeakMb;
-}
-
-bool resetPeak()
-{
-    notePeak();
-    malloc_trim(0);
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-}
-
 // A series of runs: the first apart, the median and spread of the rest (the
 // warm repeats); of one run alone, that run.
 struct Series {
     double first = NAN, median = NAN, low = NAN, high = NAN;
 };
+
+void print(const QString &line)
+{
+    std::printf("%s\n", line.toUtf8().constData());
+}
 
 double milliseconds(const QElapsedTimer &timer)
 {
@@ -138,21 +121,17 @@ struct Figures {
     Series page, floor;
     // Of the floor's runs: the time in its statements, the rest went to its windows.
     Series floorSql;
-    // The peak memory while the page's runs ran (NAN: not known).
-    double pagesPeakMb = NAN;
+    // A page's first open in a new program (NAN: not a page's open, or not run).
+    double freshFirst = NAN;
     // Of the run nearest the median: the time in the page's statements and the costliest one.
     double statementsMs = NAN;
     StatementClock::Statement costliest;
     // The page's step wrote to the file: its figure ends in the commit's disk sync.
     bool syncs = false;
     QStringList wholeTableReads;
-    // Statements the page ran that the raw run does not, and the reverse.
-    QStringList onlyInPage, onlyInRaw;
-    // What the floor did: the plain windows it built, its statements' plans.
-    QStringList windows;
     bool floorSorts = false;
     QString failure;
-    int students = 0;
+    int students = 0, invoices = 0;
 };
 
 // What a multiset of statements holds that another does not.
@@ -214,31 +193,25 @@ std::vector<Sql> withoutRepeatedReads(const std::vector<Sql> &statements)
     return out;
 }
 
-// The windows a step shows, taken as they stand when shown and again at the
-// step's end for those still open.
-class ShapeWatch final : public QObject {
+// The windows a step shows, so they can go before the floor's run: a page
+// window left open would repaint on the floor's time as the floor's window
+// takes the focus from it.
+class OpenedWatch final : public QObject {
 public:
-    ShapeWatch() { qApp->installEventFilter(this); }
-    ~ShapeWatch() override { qApp->removeEventFilter(this); }
+    OpenedWatch() { qApp->installEventFilter(this); }
+    ~OpenedWatch() override { qApp->removeEventFilter(this); }
 
-    std::vector<WindowShape> shapes()
+    // The windows still open close, the last shown first; a window their
+    // closing shows again (the hub) is not watched any more.
+    void closeThem()
     {
-        std::vector<WindowShape> out;
-        for (auto &[window, shape] : m_windows) {
-            if (window && window->isVisible())
-                shape = shapeOf(window);
-            out.push_back(shape);
-        }
-        return out;
-    }
-    // The windows the step showed that are still open, the last shown first.
-    std::vector<QWidget *> open() const
-    {
-        std::vector<QWidget *> out;
-        for (auto it = m_windows.rbegin(); it != m_windows.rend(); ++it)
-            if (it->first && it->first->isVisible())
-                out.push_back(it->first);
-        return out;
+        qApp->removeEventFilter(this);
+        const std::vector<QPointer<QWidget>> shown = std::move(m_windows);
+        m_windows.clear();
+        for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+            if (*it && (*it)->isVisible())
+                (*it)->close();
+        settle();
     }
 
 protected:
@@ -250,17 +223,20 @@ protected:
         const Qt::WindowType type = widget->windowType();
         if (!widget->isWindow() || type == Qt::Popup || type == Qt::ToolTip || qobject_cast<QMenu *>(widget))
             return false;
-        for (const auto &seen : m_windows)
-            if (seen.first == widget)
-                return false;
-        m_windows.emplace_back(widget, shapeOf(widget));
+        if (std::find(m_windows.begin(), m_windows.end(), widget) == m_windows.end())
+            m_windows.emplace_back(widget);
         return false;
     }
 
 private:
-    std::vector<std::pair<QPointer<QWidget>, WindowShape>> m_windows;
+    std::vector<QPointer<QWidget>> m_windows;
 };
 
+// Runs the operation's page runs and floor runs in turn, page, floor, floor,
+// page, page, floor..., so that whatever else the machine does falls on both
+// alike. Each page run is prepared, timed with the events it queued, and
+// checked; each floor run times the floor's statements and, for a step that
+// shows windows, the page's own forms set up, filled, shown and painted.
 Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int runsCap, PerfControl &perf)
 {
     Figures figures;
@@ -271,12 +247,35 @@ Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int 
     };
     std::vector<PageRun> page;
     StatementClock statements;
-    const bool peakKnown = resetPeak();
-    for (int i = 0; i < runs && figures.failure.isEmpty(); ++i) {
+
+    // The floor's own copy of the file, where its statements need indexes the file has not.
+    std::unique_ptr<SqlFile> copy;
+    const QString copyPath = studio.folder() + QStringLiteral("/floor-copy.rsd");
+    if (!op.floorIndexes.isEmpty()) {
+        QFile::remove(copyPath);
+        if (!studio.sql().copyTo(copyPath)) {
+            figures.failure = QStringLiteral("the floor's copy: ") + studio.sql().error();
+            return figures;
+        }
+        copy = std::make_unique<SqlFile>(copyPath, SqlFile::Settings::Program);
+        for (const QString &index : op.floorIndexes)
+            if (!copy->exec(index)) {
+                figures.failure = QStringLiteral("the floor's index: ") + copy->error();
+                return figures;
+            }
+    }
+    // The floor's connection is set up as the program's is.
+    std::unique_ptr<SqlFile> floorFile;
+    if (!copy && !op.rawOpensConnection)
+        floorFile = std::make_unique<SqlFile>(studio.databasePath(), SqlFile::Settings::Program);
+    SqlFile *floorSql = copy ? copy.get() : floorFile.get();
+
+    const auto pageRun = [&](int i) {
         Run run{studio, dialogs, i, runs};
         try {
             op.prepare(run);
             dialogs.messages.clear();
+            OpenedWatch opened;
             statements.start(Vlrdatabase5 ? Vlrdatabase5->handle() : nullptr);
             perf.enable();
             QElapsedTimer timer;
@@ -292,16 +291,101 @@ Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int 
                 wrong = QStringLiteral("a message came up: ") + dialogs.messages.join(QStringLiteral(" / "));
             if (!wrong.isEmpty())
                 figures.failure = QStringLiteral("run %1: %2").arg(i + 1).arg(wrong);
+            // The next step's start brings back what it needs.
+            if (!op.forms.empty())
+                opened.closeThem();
         } catch (const std::exception &e) {
             figures.failure = QStringLiteral("run %1: %2").arg(i + 1).arg(QString::fromStdString(e.what()));
         }
+        dialogs.messages.clear();
+    };
+
+    std::vector<double> floorTimes, floorSqlTimes;
+    std::vector<QStringList> rawTexts(static_cast<size_t>(runs)); // by run
+    const auto floorRun = [&](int i) {
+        Run run{studio, dialogs, i, runs};
+        std::vector<Sql> raw, best;
+        try {
+            raw = op.raw(run);
+            best = op.best ? op.best(run) : withoutRepeatedReads(raw);
+        } catch (const std::exception &e) {
+            figures.failure = QStringLiteral("raw run %1: %2").arg(i + 1).arg(QString::fromStdString(e.what()));
+            return;
+        }
+        for (const Sql &sql : raw)
+            rawTexts[size_t(i)] << sql.text;
+        if (i == 0) {
+            for (const Sql &sql : raw) {
+                for (const QString &table : studio.sql().wholeTableReads(sql))
+                    if (!figures.wholeTableReads.contains(table))
+                        figures.wholeTableReads << table;
+            }
+            for (const Sql &sql : best)
+                figures.floorSorts = figures.floorSorts || (copy ? *copy : studio.sql()).sortsInTemporaryTree(sql);
+        }
+        std::vector<std::unique_ptr<FloorWindow>> windows;
+        QElapsedTimer timer;
+        timer.start();
+        std::unique_ptr<SqlFile> own;
+        SqlFile *sql = floorSql;
+        if (op.rawOpensConnection) {
+            own = std::make_unique<SqlFile>(studio.databasePath(), SqlFile::Settings::Program);
+            sql = own.get();
+        }
+        std::map<QString, ListRows> filled;
+        std::map<QString, QString> texts;
+        for (const Sql &statement : best) {
+            ListRows fields;
+            ListRows *into = !statement.fills.isEmpty() ? &filled[statement.fills]
+                             : !statement.fields.isEmpty() ? &fields
+                                                           : nullptr;
+            if (!sql->run(statement, into)) {
+                figures.failure = QStringLiteral("raw run %1: %2").arg(i + 1).arg(sql->error());
+                return;
+            }
+            for (int c = 0; c < statement.fields.size() && size_t(c) < fields.cells.size(); ++c)
+                texts[statement.fields[c]] = fields.cells[size_t(c)];
+        }
+        floorSqlTimes.push_back(milliseconds(timer));
+        for (const FloorForm &form : op.forms) {
+            windows.push_back(std::make_unique<FloorWindow>(form, filled, texts));
+            windows.back()->show();
+        }
+        floorTimes.push_back(milliseconds(timer));
+        windows.clear();
+        settle();
+        if (op.floorCheck) {
+            QString wrong;
+            try {
+                wrong = op.floorCheck(run);
+            } catch (const std::exception &e) {
+                wrong = QString::fromStdString(e.what());
+            }
+            if (!wrong.isEmpty())
+                figures.failure = QStringLiteral("floor run %1: %2").arg(i + 1).arg(wrong);
+        }
+    };
+
+    int pages = 0, floors = 0;
+    for (int turn = 0; (pages < runs || floors < runs) && figures.failure.isEmpty(); ++turn) {
+        const bool pageTurn = turn % 4 == 0 || turn % 4 == 3;
+        if (pageTurn && pages < runs)
+            pageRun(pages++);
+        else if (!pageTurn && floors < runs)
+            floorRun(floors++);
     }
+    copy.reset();
+    if (!copyPath.isEmpty())
+        QFile::remove(copyPath);
     if (!figures.failure.isEmpty())
         return figures;
+
     std::vector<double> times;
     for (const PageRun &r : page)
         times.push_back(r.ms);
     figures.page = seriesOf(times);
+    figures.floor = seriesOf(floorTimes);
+    figures.floorSql = seriesOf(floorSqlTimes);
     // The warm run nearest the median tells where the time went.
     const auto typical = std::min_element(page.begin() + (page.size() > 1 ? 1 : 0), page.end(),
                                           [&](const PageRun &a, const PageRun &b) {
@@ -318,141 +402,144 @@ Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int 
             figures.costliest = st;
     }
     figures.students = studio.count(QStringLiteral("ClientDB"));
+    figures.invoices = studio.count(QStringLiteral("InvoiceDB"));
+    // The program's start opens its connection inside the step, before it can be watched.
+    // Which statements, not how often: a list reads as many blocks of rows as the view shows.
+    // The floor's run of the same index as the typical page run: a step may take another column each run.
+    QStringList floorTexts = rawTexts[size_t(typical - page.begin())];
+    pageTexts.removeDuplicates();
+    floorTexts.removeDuplicates();
+    if (!op.rawOpensConnection) {
+        const QStringList onlyInPage = missingFrom(pageTexts, floorTexts), onlyInRaw = missingFrom(floorTexts, pageTexts);
+        if (!onlyInPage.isEmpty() || !onlyInRaw.isEmpty())
+            figures.failure = QStringLiteral("the floor does not run the page's statements; the page ran also [%1],"
+                                             " the floor also [%2]")
+                                  .arg(onlyInPage.join(QStringLiteral("; ")), onlyInRaw.join(QStringLiteral("; ")));
+    }
+    return figures;
+}
 
-    // One more run, untimed, takes the windows the step shows, control by control.
-    std::vector<WindowShape> shapes;
-    if (op.opensWindows || op.kind == Kind::PageOpen) {
-        Run run{studio, dialogs, runs, runs};
+// ---- The first open in a new program, and the program's own memory ----
+
+// What a child run of this benchmark said: its figure, or what went wrong.
+struct ChildSaid {
+    double value = NAN;
+    QString failure;
+};
+
+// A program folder of its own for a child: the pictures and a copy of the
+// studio's file as it stands now, so the child's program holds its own lock.
+std::unique_ptr<QTemporaryDir> childFolder(Studio &studio, QString *failure)
+{
+    auto folder = std::make_unique<QTemporaryDir>();
+    if (!folder->isValid()) {
+        *failure = QStringLiteral("no temporary folder");
+        return nullptr;
+    }
+    QDir(folder->path()).mkpath(QStringLiteral("Resources"));
+    for (const char *picture : {"logosmall.JPG", "music scroll Small.jpg"})
+        QFile::copy(studio.folder() + "/Resources/" + picture, folder->path() + "/Resources/" + picture);
+    if (!studio.sql().copyTo(folder->path() + QStringLiteral("/VLRdatabase5.rsd"))) {
+        *failure = studio.sql().error();
+        return nullptr;
+    }
+    return folder;
+}
+
+// Runs this benchmark again as a new process on its own copy of the studio
+// and reads the one figure it prints as "<word> <value>".
+ChildSaid runChild(Studio &studio, const QStringList &arguments, const QByteArray &word)
+{
+    ChildSaid said;
+    const auto folder = childFolder(studio, &said.failure);
+    if (!folder)
+        return said;
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                QStringList{QStringLiteral("--folder"), folder->path(), QStringLiteral("--years"),
+                            QString::number(studio.years())}
+                    + arguments);
+    if (!child.waitForFinished(600000)) {
+        child.kill();
+        child.waitForFinished();
+        said.failure = QStringLiteral("the child run did not end");
+        return said;
+    }
+    const QByteArray out = child.readAll();
+    for (const QByteArray &line : out.split('\n')) {
+        if (line.startsWith(word + ' ')) {
+            bool ok = false;
+            const double value = line.mid(word.size() + 1).trimmed().toDouble(&ok);
+            if (ok && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0) {
+                said.value = value;
+                return said;
+            }
+        }
+    }
+    said.failure = QStringLiteral("the child run ended with %1 and said \"%2\"")
+                       .arg(child.exitCode())
+                       .arg(QString::fromUtf8(out.trimmed()));
+    return said;
+}
+
+// In a child: the operation's first run in this new program, prepared,
+// timed and checked; prints "first <ms>".
+int firstOpenHere(Studio &studio, QuietDialogs &dialogs, const QString &name)
+{
+    for (Operation &op : allOperations()) {
+        if (op.name != name)
+            continue;
+        Run run{studio, dialogs, 0, 1};
         try {
             op.prepare(run);
             dialogs.messages.clear();
-            std::vector<QPointer<QWidget>> opened;
-            {
-                ShapeWatch watch;
-                op.drive(run);
-                settle();
-                shapes = watch.shapes();
-                for (QWidget *window : watch.open())
-                    opened.emplace_back(window);
-            }
+            QElapsedTimer timer;
+            timer.start();
+            op.drive(run);
+            settle();
+            const double ms = milliseconds(timer);
             QString wrong = op.check(run);
             if (wrong.isEmpty() && !dialogs.messages.isEmpty())
                 wrong = QStringLiteral("a message came up: ") + dialogs.messages.join(QStringLiteral(" / "));
-            // The page's windows go before the floor's are built, so the two
-            // never hold their rows at once; the next step's start brings back
-            // what it needs.
-            if (peakKnown)
-                figures.pagesPeakMb = notePeak();
-            for (const QPointer<QWidget> &window : opened)
-                if (window && window->isVisible())
-                    window->close();
-            settle();
-            dialogs.messages.clear();
-            if (!wrong.isEmpty())
-                figures.failure = QStringLiteral("the run taking its windows: ") + wrong;
+            if (!wrong.isEmpty()) {
+                print(QStringLiteral("failed ") + wrong);
+                return 1;
+            }
+            print(QStringLiteral("first %1").arg(ms, 0, 'f', 3));
+            return 0;
         } catch (const std::exception &e) {
-            figures.failure = QStringLiteral("the run taking its windows: ") + QString::fromStdString(e.what());
-        }
-        if (shapes.empty() && figures.failure.isEmpty())
-            figures.failure = QStringLiteral("the step showed no window");
-        for (const WindowShape &shape : shapes)
-            figures.windows << shape.summary();
-    }
-    if (!figures.failure.isEmpty())
-        return figures;
-    if (peakKnown && std::isnan(figures.pagesPeakMb))
-        figures.pagesPeakMb = notePeak();
-
-    // The floor's own copy of the file, where its statements need indexes the file has not.
-    std::unique_ptr<SqlFile> copy;
-    const QString copyPath = studio.folder() + QStringLiteral("/floor-copy.rsd");
-    if (!op.floorIndexes.isEmpty()) {
-        QFile::remove(copyPath);
-        if (!studio.sql().copyTo(copyPath)) {
-            figures.failure = QStringLiteral("the floor's copy: ") + studio.sql().error();
-            return figures;
-        }
-        copy = std::make_unique<SqlFile>(copyPath);
-        for (const QString &index : op.floorIndexes)
-            if (!copy->exec(index)) {
-                figures.failure = QStringLiteral("the floor's index: ") + copy->error();
-                return figures;
-            }
-    }
-
-    std::vector<double> floorTimes, floorSqlTimes;
-    for (int i = 0; i < runs && figures.failure.isEmpty(); ++i) {
-        Run run{studio, dialogs, i, runs};
-        std::vector<Sql> raw, best;
-        try {
-            raw = op.raw(run);
-            best = op.best ? op.best(run) : withoutRepeatedReads(raw);
-        } catch (const std::exception &e) {
-            figures.failure = QStringLiteral("raw run %1: %2").arg(i + 1).arg(QString::fromStdString(e.what()));
-            break;
-        }
-        if (i == 0) {
-            QStringList rawTexts;
-            for (const Sql &sql : raw) {
-                rawTexts << sql.text;
-                for (const QString &table : studio.sql().wholeTableReads(sql))
-                    if (!figures.wholeTableReads.contains(table))
-                        figures.wholeTableReads << table;
-            }
-            for (const Sql &sql : best)
-                figures.floorSorts = figures.floorSorts || (copy ? *copy : studio.sql()).sortsInTemporaryTree(sql);
-            // The program's start opens its connection inside the step, before it can be watched.
-            if (!op.rawOpensConnection) {
-                figures.onlyInPage = missingFrom(pageTexts, rawTexts);
-                figures.onlyInRaw = missingFrom(rawTexts, pageTexts);
-            }
-        }
-        std::vector<std::unique_ptr<PlainWindow>> windows;
-        QElapsedTimer timer;
-        timer.start();
-        std::unique_ptr<SqlFile> own;
-        SqlFile *sql = copy ? copy.get() : &studio.sql();
-        if (op.rawOpensConnection) {
-            own = std::make_unique<SqlFile>(studio.databasePath());
-            sql = own.get();
-        }
-        std::map<QString, ListRows> filled;
-        for (const Sql &statement : best) {
-            if (!sql->run(statement, statement.fills.isEmpty() ? nullptr : &filled[statement.fills])) {
-                figures.failure = QStringLiteral("raw run %1: %2").arg(i + 1).arg(sql->error());
-                break;
-            }
-        }
-        floorSqlTimes.push_back(milliseconds(timer));
-        for (const WindowShape &shape : shapes) {
-            windows.push_back(std::make_unique<PlainWindow>(shape, filled));
-            windows.back()->show();
-        }
-        floorTimes.push_back(milliseconds(timer));
-        windows.clear();
-        settle();
-        if (figures.failure.isEmpty() && op.floorCheck) {
-            QString wrong;
-            try {
-                wrong = op.floorCheck(run);
-            } catch (const std::exception &e) {
-                wrong = QString::fromStdString(e.what());
-            }
-            if (!wrong.isEmpty())
-                figures.failure = QStringLiteral("floor run %1: %2").arg(i + 1).arg(wrong);
+            print(QStringLiteral("failed ") + QString::fromStdString(e.what()));
+            return 1;
         }
     }
-    copy.reset();
-    if (!copyPath.isEmpty())
-        QFile::remove(copyPath);
-    figures.floor = seriesOf(floorTimes);
-    figures.floorSql = seriesOf(floorSqlTimes);
-    if (figures.failure.isEmpty() && (!figures.onlyInPage.isEmpty() || !figures.onlyInRaw.isEmpty()))
-        figures.failure = QStringLiteral("the floor does not run the page's statements; the page ran also [%1],"
-                                         " the floor also [%2]")
-                              .arg(figures.onlyInPage.join(QStringLiteral("; ")), figures.onlyInRaw.join(QStringLiteral("; ")));
-    return figures;
+    print(QStringLiteral("failed no operation is named ") + name);
+    return 1;
 }
+
+// In a child: the program opens every page once, as a user going through
+// them does (nothing of the benchmark's checks), and this process's peak
+// memory is printed as "peak <MB>".
+int everyPageHere(Studio &studio, QuietDialogs &dialogs)
+{
+    for (Operation &op : allOperations()) {
+        if (op.kind != Kind::PageOpen)
+            continue;
+        Run run{studio, dialogs, 0, 1};
+        try {
+            op.prepare(run);
+            op.drive(run);
+            settle();
+        } catch (const std::exception &e) {
+            print(QStringLiteral("failed %1: %2").arg(op.name, QString::fromStdString(e.what())));
+            return 1;
+        }
+        dialogs.messages.clear();
+    }
+    print(QStringLiteral("peak %1").arg(peakOfThisProcessMb(), 0, 'f', 2));
+    return 0;
+}
+
 
 // ---- The report ----
 
@@ -466,17 +553,15 @@ QString spread(const Series &s)
     return std::isnan(s.low) ? QStringLiteral("-") : ms(s.low) + QLatin1Char('-') + ms(s.high);
 }
 
-void print(const QString &line)
-{
-    std::printf("%s\n", line.toUtf8().constData());
-}
 
 struct Report {
     std::vector<int> years;
     std::vector<Operation> ops;
     std::map<std::pair<int, int>, Figures> figures; // (operation, years)
     std::map<int, StartUpFigures> startUps;           // by years
-    double peakMb = NAN;
+    // By years: the program's own peak memory with every page opened once.
+    std::map<int, ChildSaid> memory;
+    bool only = false; // --only: no run opened every page
 
     const Figures *at(int op, int y) const
     {
@@ -486,14 +571,14 @@ struct Report {
     double page(int op, int y) const { return at(op, y) ? at(op, y)->page.median : NAN; }
     double floor(int op, int y) const { return at(op, y) ? at(op, y)->floor.median : NAN; }
 
-    // The highest peak of the pages' own runs; NAN when none is known.
-    double pagesPeakMb() const
+    // The page's floor is the same work as the page: its own forms, or a
+    // target that says what the floor is (a sum); a step's floor that does not
+    // repaint as the page does gives no ratio.
+    static bool hasRatio(const Operation &o) { return o.floorFactor > 0 || !o.forms.empty(); }
+    // The first run shown: a page's open in a new program, else the first run here.
+    static double first(const Operation &o, const Figures &f)
     {
-        double peak = NAN;
-        for (const auto &[key, f] : figures)
-            if (!std::isnan(f.pagesPeakMb))
-                peak = std::isnan(peak) ? f.pagesPeakMb : std::max(peak, f.pagesPeakMb);
-        return peak;
+        return o.kind == Kind::PageOpen ? f.freshFirst : f.page.first;
     }
 
     // The studio the first opens, spreads and floors are shown for: the largest run.
@@ -512,7 +597,7 @@ struct Report {
                       .arg(QStringLiteral("spread"), 11)
                       .arg(QStringLiteral("ratio"), 6)
                       .arg(QStringLiteral("ends in"));
-        print(QStringLiteral("%1 %2 at %3 y: the first run, the spread (fastest-slowest) of the rest")
+        print(QStringLiteral("%1 %2 at %3 y: the first run (a page's open: in a new program), the spread (fastest-slowest) of the rest")
                   .arg(QString(), 50 + int(years.size()) * 10).arg(QString()).arg(y));
         print(header);
         print(QString(header.size() + 4, '-'));
@@ -521,9 +606,10 @@ struct Report {
             for (int size : years)
                 line += QStringLiteral(" %1 |").arg(ms(page(op, size)), 7);
             const Figures *f = at(op, y);
-            const double ratio = page(op, y) / floor(op, y);
+            const Operation &o = ops[size_t(op)];
+            const double ratio = hasRatio(o) ? page(op, y) / floor(op, y) : NAN;
             line += QStringLiteral(" %1 | %2 | %3 | %4 | %5 | %6")
-                        .arg(f ? ms(f->page.first) : QStringLiteral("-"), 7)
+                        .arg(f ? ms(first(o, *f)) : QStringLiteral("-"), 7)
                         .arg(f ? spread(f->page) : QStringLiteral("-"), 11)
                         .arg(ms(floor(op, y)), 7)
                         .arg(f ? spread(f->floor) : QStringLiteral("-"), 11)
@@ -574,8 +660,9 @@ struct Report {
     void floors() const
     {
         const int y = largest();
-        print(QStringLiteral("The floors at %1 y: the best statements for the same result, then a plain window of the"
-                             " same controls for each window the step shows, built, shown and painted in the same run")
+        print(QStringLiteral("The floors at %1 y: the best statements for the same result on a connection set up as the"
+                             " program's, then the page's own form for each window the step shows, on a plain window,"
+                             " its lists over the rows the floor read, shown and painted in the same run")
                   .arg(y));
         for (int op = 0; op < int(ops.size()); ++op) {
             const Figures *f = at(op, y);
@@ -589,9 +676,9 @@ struct Report {
                 notes << QStringLiteral("on its own copy of the file with %1 more index(es)").arg(o.floorIndexes.size());
             if (f->floorSorts)
                 notes << QStringLiteral("one still sorts in a temporary tree");
+            for (const FloorForm &form : o.forms)
+                notes << QStringLiteral("the form %1").arg(form.name);
             print(QStringLiteral("  %1: %2").arg(o.name, notes.join(QStringLiteral(", "))));
-            for (const QString &window : f->windows)
-                print(QStringLiteral("      + ") + window);
         }
     }
 
@@ -631,50 +718,67 @@ struct Report {
                              " program shows one window of a label and a button, started the same way."));
     }
 
-    void targets() const
+    // The verdicts on the largest studio; the number of targets missed.
+    int targets() const
     {
         const int y = largest();
         if (y < 40) {
             print(QStringLiteral("The targets are judged on the 40-year studio (run without --years)."));
-            return;
+            return 0;
         }
+        int missed = 0;
         print(QStringLiteral("Targets at %1 y (met / MISSED / n/a: not asked of it)").arg(y));
-        const double pages = pagesPeakMb();
-        print(QStringLiteral("  %1 peak memory of a run that opens every page < 70 MB: %2 MB in the pages' own runs"
-                             " (%3 MB with the benchmark's floors and checks)")
-                  .arg(std::isnan(pages) ? QStringLiteral("n/a    ") : pages < 70 ? QStringLiteral("met    ")
-                                                                                   : QStringLiteral("MISSED "),
-                       ms(pages), ms(peakMb)));
+        const auto mark = [&missed](std::optional<bool> met) {
+            if (met && !*met)
+                ++missed;
+            return !met ? QStringLiteral("n/a    ") : *met ? QStringLiteral("met    ") : QStringLiteral("MISSED ");
+        };
+        if (only) {
+            print(QStringLiteral("  n/a     the program's peak memory with every page opened once: not run with --only"));
+        } else if (auto it = memory.find(y); it == memory.end() || !it->second.failure.isEmpty()) {
+            print(QStringLiteral("  %1 the program's peak memory with every page opened once: %2")
+                      .arg(mark(false), it == memory.end() ? QStringLiteral("not measured") : it->second.failure));
+        } else {
+            print(QStringLiteral("  %1 the program's peak memory with every page opened once < 60 MB: %2 MB"
+                                 " (a new program that opens each page once, nothing of the benchmark's checks)")
+                      .arg(mark(it->second.value < 60), ms(it->second.value)));
+        }
         for (int op = 0; op < int(ops.size()); ++op) {
             const Operation &o = ops[size_t(op)];
             const Figures *f = at(op, y);
             QStringList verdicts;
             const auto verdict = [&](const QString &target, std::optional<bool> met, const QString &detail) {
-                verdicts << QStringLiteral("    %1 %2: %3")
-                                .arg(!met ? QStringLiteral("n/a    ") : *met ? QStringLiteral("met    ")
-                                                                           : QStringLiteral("MISSED "),
-                                     target, detail);
+                verdicts << QStringLiteral("    %1 %2: %3").arg(mark(met), target, detail);
             };
             if (!f) {
                 verdict(QStringLiteral("measured"), false, QStringLiteral("the step failed"));
             } else {
                 if (o.kind == Kind::PageOpen)
-                    verdict(QStringLiteral("first open < 50 ms"), f->page.first < 50,
-                            QStringLiteral("%1 ms").arg(ms(f->page.first)));
+                    verdict(QStringLiteral("first open in a new program < 50 ms"), f->freshFirst < 50,
+                            QStringLiteral("%1 ms").arg(ms(f->freshFirst)));
                 if (o.kind == Kind::Step) {
                     double worst = 0;
                     for (int size : years)
                         worst = std::max(worst, page(op, size));
                     verdict(QStringLiteral("< 16 ms"), worst < 16, QStringLiteral("at most %1 ms (median)").arg(ms(worst)));
                 }
+                if (o.underMs > 0)
+                    verdict(QStringLiteral("< %1 ms").arg(o.underMs), f->page.median < o.underMs,
+                            QStringLiteral("%1 ms (median)").arg(ms(f->page.median)));
                 const double ratio = f->page.median / f->floor.median;
                 // A list page answers to its own factor; every other page to 2.
                 const double factor = o.floorFactor > 0 ? o.floorFactor : o.kind == Kind::PageOpen ? 2.0 : 0.0;
-                if (factor > 0)
+                if (factor > 0 && hasRatio(o))
                     verdict(QStringLiteral("within %1x of its floor").arg(factor), ratio <= factor,
                             QStringLiteral("%1x: %2 ms against %3 ms; %4 ms over")
                                 .arg(QString::number(ratio, 'f', 2), ms(f->page.median), ms(f->floor.median),
                                      ms(std::max(0.0, f->page.median - factor * f->floor.median))));
+                // The floor does the page's work and no more: slower than the page
+                // (beyond a tenth, the noise of two medians), it is not its floor.
+                if (hasRatio(o) && f->floor.median > 1.1 * f->page.median)
+                    verdict(QStringLiteral("its floor is faster than the page"), false,
+                            QStringLiteral("the floor takes %1 ms, the page %2 ms: a wrong floor")
+                                .arg(ms(f->floor.median), ms(f->page.median)));
             }
 
             const int small = years.front();
@@ -690,13 +794,17 @@ struct Report {
                 if (o.grows == Grows::Not) {
                     verdict(QStringLiteral("flat as the studio grows"),
                             b.page.median <= std::max(2 * a.page.median, a.page.median + 1.0), detail);
-                } else if (o.grows == Grows::WithStudents) {
-                    // It may grow with the students it lists, and no table but theirs is read whole.
-                    const double students = double(b.students) / std::max(1, a.students);
-                    verdict(QStringLiteral("grows only with the students it lists"),
-                            b.page.median <= 2 * students * a.page.median
+                } else if (o.grows == Grows::WithStudents || o.grows == Grows::WithInvoices) {
+                    // It may grow with the rows it lists, and no table but theirs is read whole.
+                    const bool students = o.grows == Grows::WithStudents;
+                    const QString table = students ? QStringLiteral("ClientDB") : QStringLiteral("InvoiceDB");
+                    const double rows = students ? double(b.students) / std::max(1, a.students)
+                                                 : double(b.invoices) / std::max(1, a.invoices);
+                    verdict(students ? QStringLiteral("grows only with the students it lists")
+                                     : QStringLiteral("grows only with the invoices it lists"),
+                            b.page.median <= 2 * rows * a.page.median
                                 && std::all_of(b.wholeTableReads.begin(), b.wholeTableReads.end(),
-                                               [](const QString &t) { return t == QLatin1String("ClientDB"); }),
+                                               [&table](const QString &t) { return t == table; }),
                             detail);
                 } else {
                     verdict(QStringLiteral("grows with every row, once for a file"), std::nullopt, detail);
@@ -706,6 +814,7 @@ struct Report {
             for (const QString &line : verdicts)
                 print(line);
         }
+        return missed;
     }
 };
 
@@ -742,12 +851,20 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
         g_fallback(type, context, message);
 }
 
+// The figures of a build made for timing: a sanitizer or debug build's mean nothing.
+#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
+constexpr bool kTimingBuild = false;
+#else
+constexpr bool kTimingBuild = true;
+#endif
+
 int run(const QStringList &arguments)
 {
     std::vector<int> years{5, 20, 40};
     int runsCap = 1000;
     bool keep = false;
-    QString only;
+    QString only, childFolder, firstOpen;
+    bool everyPage = false;
     PerfControl perf;
     for (int i = 1; i < arguments.size(); ++i) {
         const QString &arg = arguments[i];
@@ -766,6 +883,13 @@ int run(const QStringList &arguments)
                 return 2;
             }
             i += 2;
+        } else if (arg == QLatin1String("--folder") && more) {
+            // A child run of the benchmark, on a studio already made there.
+            childFolder = arguments[++i];
+        } else if (arg == QLatin1String("--first-open") && more) {
+            firstOpen = arguments[++i];
+        } else if (arg == QLatin1String("--every-page")) {
+            everyPage = true;
         } else {
             std::fprintf(stderr, "usage: velmora_bench [--years 5,20,40] [--runs N] [--only TEXT] [--keep]"
                                  " [--perf CONTROL-FIFO ACK-FIFO]\n");
@@ -783,7 +907,22 @@ int run(const QStringList &arguments)
     Clock::install(&clock);
     Screen::setSizeForTests(QSize(1024, 768));
 
+    if (!childFolder.isEmpty()) {
+        Studio studio(childFolder, years.back());
+        if (!studio.ok()) {
+            print(QStringLiteral("failed the studio: ") + studio.error());
+            return 1;
+        }
+        ProgramFolder::setPath(studio.folder());
+        const int said = everyPage ? everyPageHere(studio, dialogs) : firstOpenHere(studio, dialogs, firstOpen);
+        closeWindowsBut({});
+        Vlrdatabase5.reset();
+        releaseDatabaseLock();
+        return said;
+    }
+
     Report report{years, {}, {}};
+    report.only = !only.isEmpty();
     for (Operation &op : allOperations())
         if (op.name.contains(only, Qt::CaseInsensitive))
             report.ops.push_back(std::move(op));
@@ -793,9 +932,11 @@ int run(const QStringList &arguments)
     }
     bool failed = false;
 #if defined(__SANITIZE_ADDRESS__)
-    print(QStringLiteral("Built with sanitizers: the figures below are not the program's."));
+    print(QStringLiteral("Built with sanitizers: the figures below are not the program's, and no target is judged;"
+                         " every step is checked for its work."));
 #elif !defined(NDEBUG)
-    print(QStringLiteral("A debug build: the figures below are not the program's."));
+    print(QStringLiteral("A debug build: the figures below are not the program's, and no target is judged;"
+                         " every step is checked for its work."));
 #endif
     for (int y : years) {
         Studio studio(y);
@@ -819,6 +960,7 @@ int run(const QStringList &arguments)
         }
         ProgramFolder::setPath(studio.folder());
         forgetPictures();
+        forgetFloorPictures();
         for (int op = 0; op < int(report.ops.size()); ++op) {
             Figures figures = measure(report.ops[size_t(op)], studio, dialogs, runsCap, perf);
             if (!figures.failure.isEmpty()) {
@@ -832,6 +974,30 @@ int run(const QStringList &arguments)
         Vlrdatabase5.reset();
         releaseDatabaseLock();
         ProgramFolder::setPath(QString());
+        // Each page's first open in a new program of its own, on a copy of the file as it stands.
+        for (int op = 0; op < int(report.ops.size()); ++op) {
+            const Operation &o = report.ops[size_t(op)];
+            Figures &figures = report.figures[{op, y}];
+            if (o.kind != Kind::PageOpen || !figures.failure.isEmpty())
+                continue;
+            const ChildSaid said = runChild(studio, {QStringLiteral("--first-open"), o.name}, "first");
+            figures.freshFirst = said.value;
+            if (!said.failure.isEmpty()) {
+                failed = true;
+                figures.failure = QStringLiteral("the first open in a new program: ") + said.failure;
+                std::fprintf(stderr, "FAILED at %d years: %s, %s\n", y, o.name.toUtf8().constData(),
+                             figures.failure.toUtf8().constData());
+            }
+        }
+        // The program's own memory: a new program that opens every page once.
+        if (only.isEmpty()) {
+            report.memory[y] = runChild(studio, {QStringLiteral("--every-page")}, "peak");
+            if (!report.memory[y].failure.isEmpty()) {
+                failed = true;
+                std::fprintf(stderr, "FAILED at %d years: every page opened once, %s\n", y,
+                             report.memory[y].failure.toUtf8().constData());
+            }
+        }
         // Before the studio goes: the start-ups of a new process on a copy of its file.
         if (only.isEmpty() || QStringLiteral("start-up").contains(only, Qt::CaseInsensitive)) {
             StartUpFigures startUps = timeStartUps(studio, std::min(11, runsCap));
@@ -843,20 +1009,20 @@ int run(const QStringList &arguments)
             report.startUps[y] = std::move(startUps);
         }
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    report.peakMb = std::max(runPeakMb(), double(usage.ru_maxrss) / 1024);
 
     print(QString());
     report.table();
-    print(QStringLiteral("Milliseconds. Each page step driven through its controls: the first run apart, the median of the"
-                         " rest. The floor, as many runs likewise: the best statements for the same result through the"
-                         " SQLite C API, and for a step that opens windows a plain Qt window of the same controls for"
-                         " each, built, shown and painted in the same run. \"a disk sync\": the step writes, so its"
-                         " figure (and its floor's) ends in the commit's sync of the file to the disk."));
-    print(QStringLiteral("Peak memory of the run: %1 MB, of the pages' own runs: %2 MB (the benchmark's floors and"
-                         " checks left out)")
-              .arg(ms(report.peakMb), ms(report.pagesPeakMb())));
+    print(QStringLiteral("Milliseconds. Each page step driven through its controls: the first run apart (a page's open:"
+                         " its first in a new program of its own), the median of the rest. The floor, as many runs,"
+                         " taken in turn with the page's (page, floor, floor, page, ...): the best statements for the"
+                         " same result through the SQLite C API, and for a step that shows windows the page's own form"
+                         " for each, its lists filled from the floor's rows, shown and painted in the same run; a step"
+                         " whose floor does not repaint as the page does has no ratio. \"a disk sync\": the step"
+                         " writes, so its figure (and its floor's) ends in the commit's sync of the file to the disk."));
+    for (const auto &[y, said] : report.memory)
+        print(QStringLiteral("The program's own peak memory at %1 y, a new program that opens every page once: %2")
+                  .arg(y)
+                  .arg(said.failure.isEmpty() ? ms(said.value) + QStringLiteral(" MB") : said.failure));
     print(QString());
     report.breakdown();
     print(QString());
@@ -864,14 +1030,18 @@ int run(const QStringList &arguments)
     print(QString());
     report.startUp();
     print(QString());
-    report.targets();
+    int missed = 0;
+    if (kTimingBuild)
+        missed = report.targets();
 
     Dialogs::install(nullptr);
     Clock::install(nullptr);
     Screen::setSizeForTests(std::nullopt);
     if (failed)
         print(QStringLiteral("\nSome steps did not do their work (above): their figures are left out."));
-    return failed ? 1 : 0;
+    if (missed > 0)
+        print(QStringLiteral("\n%1 target(s) missed (above).").arg(missed));
+    return failed || missed > 0 ? 1 : 0;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // for it, which the benchmark runs raw on the same file for the floor. A page
 // that lands adds its rows (see studentOperations()).
 
+#include "FloorWindow.h"
 #include "QuietDialogs.h"
 #include "SqlFile.h"
 #include "Studio.h"
@@ -17,7 +18,7 @@ namespace velmora::bench {
 
 // Which of the targets an operation answers to.
 enum class Kind {
-    PageOpen, // opens a page: its first open under 50 ms, near its floor
+    PageOpen, // opens a page: its first open in a new program under 50 ms, near its floor
     Step,     // stepping and field saves: under 16 ms
     Action,   // the rest: only the floor and the growth targets
 };
@@ -26,6 +27,7 @@ enum class Kind {
 enum class Grows {
     Not,          // it shows one student: its cost stays flat as the studio grows
     WithStudents, // it lists every student (the Student Details page's hidden list too)
+    WithInvoices, // it lists or sums every invoice (reading no table whole but theirs)
     EveryRowOnce, // its work is every row of the file, once for a file (indexing an old one)
 };
 
@@ -62,14 +64,17 @@ struct Operation {
     // Indexes the best statements need: the floor then runs on its own copy
     // of the file, made with them, and the page's file stays as it is.
     QStringList floorIndexes = {};
-    // The step opens windows (every PageOpen does): the floor builds, shows
-    // and paints a plain window of the same controls for each, in its run.
-    bool opensWindows = false;
+    // The windows the step shows (every PageOpen shows one): the floor sets
+    // up each page's own form on a plain window, fills its lists with the rows
+    // it read itself, shows and paints it, in its run.
+    std::vector<FloorForm> forms = {};
     // Untimed, after each floor run: empty when the floor's own work gave the
     // page's result (a sum), else what is wrong.
     std::function<QString(Run &)> floorCheck = nullptr;
     // The most the page may take against its floor (0: no such target).
     double floorFactor = 0;
+    // The most its warm median may take, in ms (0: no such target).
+    double underMs = 0;
 };
 
 // The start-up and the student pages: Front Page, Student Details, find,

@@ -1,6 +1,7 @@
 // The diary, opened from the Student Details page and stepped a day, with
 // the statements each step runs (the diary's own texts).
 #include "Bench.h"
+#include "Checks.h"
 #include "Drive.h"
 #include "Program.h"
 
@@ -15,6 +16,8 @@
 
 #include <memory>
 
+#include "ui_DiaryWindow.h"
+
 namespace velmora::bench {
 
 namespace {
@@ -23,6 +26,10 @@ const QString kPage = QStringLiteral(
     "SELECT SixAM, SevenAM, EightAM, NineAM, TenAM, ElevenAM, TwelveAM, OnePM, TwoPM, ThreePM, FourPM, FivePM,"
     " SixPM, SevenPM, EightPM, NinePM, Memos FROM DiaryDB WHERE Date = ? COLLATE NOCASE LIMIT 1");
 const QString kStudent = QStringLiteral("Select * From ClientDB WHERE ClientID = ?");
+// The page's sixteen hour boxes and its memo, in the order of the page's statement.
+const QStringList kBoxes{"SixAMField", "SevenAMField", "EightAMField", "NineAMField", "TenAMField", "ElevenAMField",
+                         "TwelveAMField", "OnePMField", "TwoPMField", "ThreePMField", "FourPMField", "FivePMField",
+                         "SixPMField", "SevenPMField", "EightPMField", "ninePMField", "MemosField"};
 
 // The Student Details page in front over the Front Page, the program started
 // where it is not running, the diary closed.
@@ -43,11 +50,12 @@ QString expectPage(Studio &studio, const QDate &date)
     const QString key = control<QLineEdit>(diary, "Fieldshortdate")->text();
     if (key != dateText(date))
         return QStringLiteral("the diary shows %1, not %2").arg(key, dateText(date));
-    const QString stored = studio.sql().value(QStringLiteral("SELECT TwoPM FROM DiaryDB WHERE Date = ?"), {key});
-    const QString shown = control<QTextEdit>(diary, "TwoPMField")->toPlainText();
-    if (shown != stored)
-        return QStringLiteral("the 2 pm box shows \"%1\", the file holds \"%2\"").arg(shown, stored);
-    return QString();
+    // Every box as the file holds the day's row (a day without one shows every box empty).
+    return controlsHold(QStringLiteral("the diary of ") + key, diary, kBoxes, studio.sql(),
+                        QStringLiteral("SELECT SixAM, SevenAM, EightAM, NineAM, TenAM, ElevenAM, TwelveAM, OnePM, TwoPM,"
+                                       " ThreePM, FourPM, FivePM, SixPM, SevenPM, EightPM, NinePM, Memos FROM DiaryDB"
+                                       " WHERE Date = ?"),
+                        {key});
 }
 
 Operation openDiary()
@@ -64,6 +72,12 @@ Operation openDiary()
         [](Run &) { click(control<QPushButton>(mustBeOpen(ClientWindow::ifOpen(), "Student Details page"), "Schedbttn")); },
         [](Run &run) { return expectPage(run.studio, kLastDay); },
         [id](Run &) { return std::vector<Sql>{{kPage, {dateText(kLastDay)}}, {kStudent, {*id}}}; },
+        false,
+        [id](Run &) {
+            return std::vector<Sql>{{kPage, {dateText(kLastDay)}, {}, nullptr, {}, kBoxes}, {kStudent, {*id}}};
+        },
+        {},
+        {designerForm<Ui::DiaryWindowForm>("DiaryWindow")},
     };
 }
 

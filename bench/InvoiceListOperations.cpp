@@ -3,6 +3,7 @@
 // between two dates, beside the statements each step runs. The list is held
 // cell by cell and the income to the cent against plain SQL on the file.
 #include "Bench.h"
+#include "Checks.h"
 #include "Drive.h"
 #include "Program.h"
 
@@ -14,26 +15,46 @@
 
 #include <sqlite3.h>
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 #include <memory>
+
+#include "ui_InvoiceWindow.h"
 
 namespace velmora::bench {
 
 namespace {
 
-// The row id names the row the list acts on later.
-const QString kListed =
-    QStringLiteral("SELECT rowid AS ListRowId, RefID, ClientID, Name, Total, DateDue, Paid, Paidate FROM InvoiceDB");
+// The list reads the row ids in its order, then the rows the view shows, a
+// block of them at a time, by their ids; the row id names the row the list
+// acts on later.
 const QString kOrder = QStringLiteral(" ORDER BY CAST(RefID AS INTEGER), RefID");
+const QString kIds = QStringLiteral("SELECT rowid FROM InvoiceDB");
+const QString kBlock = QStringLiteral(
+    "SELECT rowid AS ListRowId, RefID, ClientID, Name, Total, DateDue, Paid, Paidate FROM InvoiceDB"
+    " WHERE rowid IN (SELECT CAST(value AS INTEGER) FROM json_each(?))");
+// A block the list reads: the ids of its last rows, as one JSON array.
+Sql lastBlock(Studio &studio, const QString &where = QString(), const QStringList &values = {})
+{
+    QStringList ids;
+    for (const QStringList &row : studio.sql().rows(kIds + where + kOrder, values))
+        ids << row.value(0);
+    return {kBlock, {QLatin1Char('[') + ids.mid(std::max<qsizetype>(0, ids.size() - 64)).join(QLatin1Char(',')) + QLatin1Char(']')}};
+}
 // The list's eight cells in the list's order; Days Overdue stays empty until the overdue check.
 const QString kCells =
     QStringLiteral("SELECT Name, ClientID, Total, DateDue, RefID, '', Paid, Paidate FROM InvoiceDB");
-// The index that answers the list's order, so the floor reads its rows without a sort.
-const QString kOrderIndex =
-    QStringLiteral("CREATE INDEX FloorInvoiceOrder ON InvoiceDB (CAST(RefID AS INTEGER), RefID)");
+// The list's row ids in its order, and one row's cells by its id under the list's
+// headings: the floor of a list that reads only the rows it shows.
+const QString kListIds = QStringLiteral("SELECT rowid FROM InvoiceDB ORDER BY CAST(RefID AS INTEGER), RefID");
+const QString kCellsById = QStringLiteral(
+    "SELECT Name AS \"Name\", ClientID AS \"Student ID\", Total AS \"Amount\", DateDue AS \"Date Due\","
+    " RefID AS \"Invoice #\", '' AS \"Days Overdue\", Paid AS \"Pay Status\", Paidate AS \"Date Paid\""
+    " FROM InvoiceDB WHERE rowid = ?");
 // The hub's save of the student shown, before or after the page.
 const QString kStudent = QStringLiteral("Select * From ClientDB WHERE ClientID = ?");
 const QString kPaid = QStringLiteral("SELECT Paidate, Total FROM InvoiceDB WHERE Paidate <> ''");
@@ -58,6 +79,15 @@ ClientWindow *atHub(Run &run, Student *shown)
     return hub;
 }
 
+// The list's columns as the page sets them: shares of its 885 pixels.
+std::vector<int> listWidths()
+{
+    std::vector<int> widths;
+    for (int share : {20, 10, 12, 10, 10, 12, 16, 11})
+        widths.push_back(885 * share / 100);
+    return widths;
+}
+
 InvoiceWindow *invoiceList()
 {
     return mustBeOpen(InvoiceWindow::ifOpen(), "invoice list");
@@ -68,36 +98,10 @@ QString listShows(Studio &studio, const QString &sql, const QStringList &values)
 {
     InvoiceWindow *page = invoiceList();
     const QAbstractItemModel *model = control<QTableView>(page, "List")->model();
-    if (!model || model->columnCount() != 8)
-        return QStringLiteral("the list has %1 columns, not 8").arg(model ? model->columnCount() : 0);
-    int row = 0;
-    QString wrong;
-    const bool read = studio.sql().forEach(sql, values, [&](const QStringList &stored) {
-        if (row >= model->rowCount()) {
-            wrong = QStringLiteral("the list ends after %1 rows; the file has invoice %2 next").arg(row).arg(stored.value(4));
-            return false;
-        }
-        for (int column = 0; column < 8; ++column) {
-            const QString shown = model->index(row, column).data().toString();
-            if (shown != stored[column]) {
-                wrong = QStringLiteral("row %1, column %2 shows \"%3\", the file says \"%4\"")
-                            .arg(row)
-                            .arg(column)
-                            .arg(shown, stored[column]);
-                return false;
-            }
-        }
-        ++row;
-        return true;
-    });
-    if (!read)
-        return studio.sql().error();
-    if (!wrong.isEmpty())
+    if (QString wrong = listHolds(QStringLiteral("the invoice list"), model, studio.sql(), sql, values); !wrong.isEmpty())
         return wrong;
-    if (row != model->rowCount())
-        return QStringLiteral("the list shows %1 rows, the file %2").arg(model->rowCount()).arg(row);
-    if (page->listIndex() != row - 1)
-        return QStringLiteral("row %1 is selected, not the last, %2").arg(page->listIndex()).arg(row - 1);
+    if (page->listIndex() != model->rowCount() - 1)
+        return QStringLiteral("row %1 is selected, not the last, %2").arg(page->listIndex()).arg(model->rowCount() - 1);
     return QString();
 }
 
@@ -105,17 +109,99 @@ Operation openList()
 {
     auto student = std::make_shared<Student>();
     Operation op{
-        QStringLiteral("Invoice List (every invoice)"), Kind::PageOpen, Grows::WithStudents, 5,
+        QStringLiteral("Invoice List (every invoice)"), Kind::PageOpen, Grows::WithInvoices, 5,
         [student](Run &run) { atHub(run, student.get()); },
         [](Run &) { click(control<QPushButton>(ClientWindow::ifOpen(), "Invoicebttn")); },
         [](Run &run) { return listShows(run.studio, kCells + kOrder, {}); },
-        [student](Run &) { return std::vector<Sql>{{kListed + kOrder}, {kStudent, {student->id}}}; },
+        [student](Run &run) { return std::vector<Sql>{{kIds + kOrder}, lastBlock(run.studio), {kStudent, {student->id}}}; },
     };
+    // The list reads the ids in its order and the cells of the rows on screen.
     op.best = [student](Run &) {
-        return std::vector<Sql>{{kCells + kOrder, {}, QStringLiteral("List")}, {kStudent, {student->id}}};
+        Sql list{kListIds, {}, QStringLiteral("List"), nullptr, kCellsById};
+        list.widths = listWidths();
+        list.rowNumbers = false;
+        list.atEnd = true;
+        return std::vector<Sql>{list, {kStudent, {student->id}}};
     };
-    op.floorIndexes = {kOrderIndex};
+    op.forms = {designerForm<Ui::InvoiceWindowForm>("InvoiceWindow")};
     op.floorFactor = 1.5;
+    return op;
+}
+
+// How the list orders its rows by a column, in plain SQL: the key the column
+// sorts by, cells that give none first.
+struct SortedBy {
+    int column;
+    QString key;
+    const char *stored; // the column the list reads of every row for it
+};
+const QString kDayKey = QStringLiteral(
+    "(SELECT CASE WHEN m > 0 AND substr(r, 4, 1) = '-' THEN CAST(substr(r, 5) AS INTEGER) * 10000 + m * 100 + CAST(d AS INTEGER)"
+    " ELSE -1 END FROM (SELECT %1 AS d, substr(%1, instr(%1, '-') + 1) AS r,"
+    " (instr('JanFebMarAprMayJunJulAugSepOctNovDec', substr(substr(%1, instr(%1, '-') + 1), 1, 3)) + 2) / 3 AS m))");
+const SortedBy kSorts[] = {
+    {0, QStringLiteral("lower(ifnull(Name, ''))"), "Name"},
+    {2, QStringLiteral("CAST(round(CAST(replace(replace(ifnull(Total, ''), '$', ''), ',', '') AS REAL) * 100) AS INTEGER)"), "Total"},
+    {3, kDayKey.arg(QStringLiteral("DateDue")), "DateDue"},
+    {1, QStringLiteral("CAST(ClientID AS INTEGER)"), "ClientID"},
+    {6, QStringLiteral("lower(ifnull(Paid, ''))"), "Paid"},
+    {7, kDayKey.arg(QStringLiteral("Paidate")) + QStringLiteral(", ifnull(Paidate, '')"), "Paidate"},
+};
+
+// A click on the column's heading, as the user sorts.
+void clickHeading(QTableView *list, int column)
+{
+    QHeaderView *headings = list->horizontalHeader();
+    QTest::mouseClick(headings->viewport(), Qt::LeftButton, {},
+                      QPoint(headings->sectionViewportPosition(column) + headings->sectionSize(column) / 2,
+                             headings->height() / 2));
+}
+
+Operation sortList()
+{
+    struct State {
+        QString selected; // the invoice selected before the sort
+    };
+    auto state = std::make_shared<State>();
+    auto student = std::make_shared<Student>();
+    Operation op{
+        QStringLiteral("Sort the invoice list by a heading"), Kind::Action, Grows::WithInvoices, 7,
+        [state, student](Run &run) {
+            ClientWindow *hub = atHub(run, student.get());
+            click(control<QPushButton>(hub, "Invoicebttn"));
+            settle();
+            InvoiceWindow *page = invoiceList();
+            activate(page);
+            const QAbstractItemModel *model = control<QTableView>(page, "List")->model();
+            state->selected = model->index(page->listIndex(), 4).data().toString();
+        },
+        [](Run &run) {
+            clickHeading(control<QTableView>(invoiceList(), "List"), kSorts[size_t(run.index) % std::size(kSorts)].column);
+        },
+        [state](Run &run) {
+            const SortedBy &by = kSorts[size_t(run.index) % std::size(kSorts)];
+            InvoiceWindow *page = invoiceList();
+            const QTableView *list = control<QTableView>(page, "List");
+            const bool down = list->horizontalHeader()->sortIndicatorOrder() == Qt::DescendingOrder;
+            // Equal cells keep the order the list had, by invoice number.
+            const QString sql = kCells + QStringLiteral(" ORDER BY ") + by.key.split(QStringLiteral(", ")).join(down ? " DESC, " : ", ")
+                                + (down ? QStringLiteral(" DESC") : QString()) + QStringLiteral(", CAST(RefID AS INTEGER), RefID");
+            if (QString wrong = listHolds(QStringLiteral("the sorted list"), list->model(), run.studio.sql(), sql);
+                !wrong.isEmpty())
+                return wrong;
+            const QString selected = list->model()->index(page->listIndex(), 4).data().toString();
+            if (selected != state->selected)
+                return QStringLiteral("invoice %1 is selected after the sort, not %2").arg(selected, state->selected);
+            return QString();
+        },
+        // The column of every row, then the rows the view shows in the new order.
+        [](Run &run) {
+            const SortedBy &by = kSorts[size_t(run.index) % std::size(kSorts)];
+            return std::vector<Sql>{{QStringLiteral("SELECT rowid, %1 FROM InvoiceDB").arg(QLatin1String(by.stored))},
+                                    lastBlock(run.studio)};
+        },
+    };
+    op.underMs = 50;
     return op;
 }
 
@@ -128,14 +214,19 @@ Operation studentsInvoices()
         [student](Run &run) { atHub(run, student.get()); },
         [](Run &) { click(control<QPushButton>(ClientWindow::ifOpen(), "InvSelClntbttn11")); },
         [student, mine](Run &run) { return listShows(run.studio, kCells + mine + kOrder, {student->id}); },
-        [student, mine](Run &) {
-            return std::vector<Sql>{{kStudent, {student->id}}, {kListed + mine + kOrder, {student->id}}};
+        [student, mine](Run &run) {
+            return std::vector<Sql>{{kStudent, {student->id}}, {kIds + mine + kOrder, {student->id}},
+                                    lastBlock(run.studio, mine, {student->id})};
         },
     };
     op.best = [student, mine](Run &) {
-        return std::vector<Sql>{{kStudent, {student->id}}, {kCells + mine + kOrder, {student->id}, QStringLiteral("List")}};
+        Sql list{kCells + mine + kOrder, {student->id}, QStringLiteral("List")};
+        list.widths = listWidths();
+        list.rowNumbers = false;
+        list.atEnd = true;
+        return std::vector<Sql>{{kStudent, {student->id}}, list};
     };
-    op.opensWindows = true;
+    op.forms = {designerForm<Ui::InvoiceWindowForm>("InvoiceWindow")};
     return op;
 }
 
@@ -268,7 +359,7 @@ Operation income()
 {
     auto student = std::make_shared<Student>();
     Operation op{
-        QStringLiteral("Payment Totals (Total Sum between two dates)"), Kind::Action, Grows::WithStudents, 5,
+        QStringLiteral("Payment Totals (Total Sum between two dates)"), Kind::Action, Grows::WithInvoices, 5,
         [student](Run &run) {
             atHub(run, student.get());
             click(control<QPushButton>(ClientWindow::ifOpen(), "Incomebttn"));
@@ -311,7 +402,7 @@ Operation income()
 
 std::vector<Operation> invoiceListOperations()
 {
-    return {openList(), studentsInvoices(), income()};
+    return {openList(), sortList(), studentsInvoices(), income()};
 }
 
 } // namespace velmora::bench

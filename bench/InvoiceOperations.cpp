@@ -1,6 +1,7 @@
 // The invoice form: a new invoice opened from the Student Details page, and
 // stored, with the statements each step runs (the store's own texts).
 #include "Bench.h"
+#include "Checks.h"
 #include "Drive.h"
 #include "Program.h"
 
@@ -14,6 +15,8 @@
 #include <QPushButton>
 
 #include <memory>
+
+#include "ui_NewInvoiceWindow.h"
 
 namespace velmora::bench {
 
@@ -30,6 +33,20 @@ const QString kInsertInvoice = QStringLiteral(
     " \"UnitPrice3\", \"SubTotal3\", \"Descrpt4\", \"Quantity4\", \"UnitPrice4\", \"SubTotal4\", \"Total\","
     " \"DateDue\", \"Paid\", \"Paidate\", \"Invxtr1\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
     " ?, ?, ?, ?, ?, ?)");
+
+// What a new invoice's form shows: the student, the number, today, the
+// student's and the billing address as the form lays them out for a new
+// invoice, and the heading.
+const QStringList kNewFormFields{"ClientIDLabel", "RefIDLabel", "DateStat", "Namelabel", "BillNameLabel"};
+const QString kNewFormColumns = QStringLiteral(
+    "SELECT ClientID, ?2, ?3,"
+    " ifnull(FirstName, '') || ' ' || ifnull(LastName, '') || char(13) || ifnull(StreetName, '') || ' '"
+    "   || ifnull(Suburb, '') || char(13) || ifnull(City, '') || ' ' || ifnull(Zip, ''),"
+    " ifnull(BillFirstName, '') || ' ' || ifnull(BillLastName, '') || char(13) || ifnull(BillStreetName, '') || '  '"
+    "   || ifnull(BillSuburb, '') || char(13) || ifnull(BillCity, '') || char(13) || ifnull(BillZip, '')"
+    " FROM ClientDB WHERE ClientID = ?1");
+const QStringList kHeadingFields{"HeadingName", "HeadingAddress", "HeadingPhone"};
+const QString kHeadingColumns = QStringLiteral("SELECT Name, Address, Phone FROM HeadingDB LIMIT 1");
 
 QString nextInvoice(Studio &studio)
 {
@@ -80,12 +97,13 @@ Operation openNewInvoice()
             state->number = nextInvoice(run.studio);
         },
         [](Run &) { click(control<QPushButton>(ClientWindow::ifOpen(), "InvNewBtt")); },
-        [state](Run &) {
-            if (label("ClientIDLabel") != state->student.id)
-                return QStringLiteral("the form is for student %1, not %2").arg(label("ClientIDLabel"), state->student.id);
-            if (label("RefIDLabel") != state->number)
-                return QStringLiteral("the form's number is %1, not %2").arg(label("RefIDLabel"), state->number);
-            return QString();
+        [state](Run &run) {
+            QString wrong = controlsHold(QStringLiteral("the new invoice"), form(), kNewFormFields, run.studio.sql(),
+                                         kNewFormColumns, {state->student.id, state->number, dateText(kLastDay)});
+            if (wrong.isEmpty())
+                wrong = controlsHold(QStringLiteral("the invoice's heading"), form(), kHeadingFields, run.studio.sql(),
+                                     kHeadingColumns);
+            return wrong;
         },
         [state](Run &) {
             return std::vector<Sql>{{kStudent, {state->student.id}},
@@ -94,6 +112,16 @@ Operation openNewInvoice()
                                     {kHighestInvoice},
                                     {kHighestCopy}};
         },
+        false,
+        [state](Run &) {
+            return std::vector<Sql>{
+                {kNewFormColumns, {state->student.id, QString(), dateText(kLastDay)}, {}, nullptr, {}, kNewFormFields},
+                {kHeadingColumns, {}, {}, nullptr, {}, kHeadingFields},
+                {kHighestInvoice},
+                {kHighestCopy}};
+        },
+        {},
+        {designerForm<Ui::NewInvoiceWindowForm>("NewInvoiceWindow")},
     };
 }
 

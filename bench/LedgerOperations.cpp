@@ -2,6 +2,7 @@
 // page's own texts): opening one student's ledger from the Student Details
 // page, and Recalculate Balance with its write of the student's figures.
 #include "Bench.h"
+#include "Checks.h"
 #include "Drive.h"
 #include "Program.h"
 
@@ -18,6 +19,8 @@
 
 #include <memory>
 
+#include "ui_AttendanceWindow.h"
+
 namespace velmora::bench {
 
 namespace {
@@ -28,6 +31,14 @@ const QString kRowsOf =
     QStringLiteral("SELECT * FROM AttendanceDB WHERE ClientID = ? ORDER BY CAST(RefID AS INTEGER)");
 const QString kWriteColumn = QStringLiteral("UPDATE \"ClientDB\" SET \"%1\" = ? WHERE rowid = ?");
 const QString kPrice = QStringLiteral("30");
+// The ledger's rows as the page lists them, its running balance empty until a recalculation.
+const QString kListed = QStringLiteral(
+    "SELECT ClientID, Date, Attndxtr1, Amount, '' AS Balance, Method, Show, Attndxtr2, RefID, Comments FROM AttendanceDB"
+    " WHERE ClientID = ? ORDER BY CAST(RefID AS INTEGER)");
+// The student's name and the figures last kept, as the page shows them on opening.
+const QStringList kFigureFields{"ClientNameLabel", "unitprice", "Balancefld", "apointleftfld"};
+const QString kFigures = QStringLiteral(
+    "SELECT FirstName || ' ' || LastName, Clinxt3, Clinxtr1, Clinxtr2 FROM ClientDB WHERE ClientID = ?");
 
 // A student for this run, the runs spread over the list; the raw runs take
 // the one after it, so no two runs time one student.
@@ -101,17 +112,35 @@ Operation openLedger()
         },
         [](Run &) { click(control<QPushButton>(ClientWindow::ifOpen(), "Attenbut")); },
         [id](Run &run) {
+            QString wrong;
             try {
-                ledgerOf(run, *id);
+                AttendanceWindow *page = ledgerOf(run, *id);
+                wrong = listHolds(QStringLiteral("the ledger"), control<QTableView>(page, "DetailsListBox")->model(),
+                                  run.studio.sql(), kListed, {*id});
+                if (wrong.isEmpty())
+                    wrong = controlsHold(QStringLiteral("the ledger's figures"), page, kFigureFields, run.studio.sql(),
+                                         kFigures, {*id});
             } catch (const StepFailed &e) {
-                return hubShownAgain(QString::fromStdString(e.what()));
+                wrong = QString::fromStdString(e.what());
             }
-            return hubShownAgain(QString());
+            return hubShownAgain(wrong);
         },
         [](Run &run) {
             const QString other = studentFor(run, 1);
             return std::vector<Sql>{{kOne, {other}}, {kRowsOf, {other}}, {kOne, {other}}};
         },
+        false,
+        [](Run &run) {
+            const QString other = studentFor(run, 1);
+            Sql rows{kListed, {other}, QStringLiteral("DetailsListBox")};
+            rows.widths = {40, 85, 60, 60, 55, 50, 45, 55, 55, 400};
+            rows.rowNumbers = false;
+            rows.atEnd = true;
+            return std::vector<Sql>{rows,
+                                    {kFigures, {other}, {}, nullptr, {}, kFigureFields}};
+        },
+        {},
+        {designerForm<Ui::AttendanceWindowForm>("AttendanceWindow")},
     };
 }
 

@@ -1,6 +1,6 @@
 #include "SqlFile.h"
 
-#include "PlainWindow.h"
+#include "FloorWindow.h"
 
 #include "kit/PlainSql.h"
 #include "platform/Database.h"
@@ -13,7 +13,7 @@ namespace velmora::bench {
 
 using kit::Statement;
 
-SqlFile::SqlFile(const QString &path)
+SqlFile::SqlFile(const QString &path, Settings settings)
 {
     if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         fail("open");
@@ -23,6 +23,9 @@ SqlFile::SqlFile(const QString &path)
     }
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, 2000);
+    // The program's connection keeps a page cache of about 16 MB.
+    if (settings == Settings::Program)
+        sqlite3_exec(m_db, "PRAGMA cache_size = -16000", nullptr, nullptr, nullptr);
     // The program's own SQL functions, so its statements run here as they are.
     if (!addProgramFunctions(m_db))
         fail("add the program's functions");
@@ -47,10 +50,28 @@ bool SqlFile::run(const Sql &sql, ListRows *into)
     if (!st.ok())
         return fail(sql.text.toUtf8().constData());
     const int columns = sqlite3_column_count(st.handle());
-    if (into)
+    if (into) {
         into->columns = columns;
+        into->widths = sql.widths;
+        into->rowNumbers = sql.rowNumbers;
+        into->atEnd = sql.atEnd;
+        for (int i = 0; i < columns; ++i)
+            into->headings << QString::fromUtf8(sqlite3_column_name(st.handle(), i));
+        if (!sql.cellsById.isEmpty()) {
+            into->cellsById = sql.cellsById;
+            into->file = this;
+            Statement cells(m_db, sql.cellsById, {QString()});
+            into->headings.clear();
+            for (int i = 0; i < sqlite3_column_count(cells.handle()); ++i)
+                into->headings << QString::fromUtf8(sqlite3_column_name(cells.handle(), i));
+        }
+    }
     int rc;
     while ((rc = sqlite3_step(st.handle())) == SQLITE_ROW) {
+        if (into && !sql.cellsById.isEmpty()) {
+            into->ids.push_back(sqlite3_column_int64(st.handle(), 0));
+            continue;
+        }
         if (sql.eachRow) {
             sql.eachRow(st.handle());
             continue;
@@ -109,7 +130,9 @@ QStringList SqlFile::wholeTableReads(const Sql &sql)
             continue;
         const auto match = scan.match(step[3]);
         // The schema table is read whole by every start; it is a handful of rows.
-        if (match.hasMatch() && !match.captured(1).startsWith("sqlite_") && !tables.contains(match.captured(1)))
+        // A JSON array of bound values is no table of the file.
+        if (match.hasMatch() && !match.captured(1).startsWith("sqlite_") && !match.captured(1).startsWith("json_")
+            && !tables.contains(match.captured(1)))
             tables << match.captured(1);
     }
     return tables;

@@ -22,14 +22,28 @@ struct Sql {
     QString fills = {};
     // A floor's own work on each row (a sum), in place of reading its texts.
     std::function<void(sqlite3_stmt *)> eachRow = nullptr;
+    // A list that reads only what it shows: the statement gives the row ids
+    // in the list's order, and this one a row's cells by its id, as the view
+    // asks for them.
+    QString cellsById = {};
+    // A floor's statement whose first row fills the plain window's controls
+    // of these names, column by column.
+    QStringList fields = {};
+    // The list's columns' widths and whether its rows are numbered, as the page sets it up.
+    std::vector<int> widths = {};
+    bool rowNumbers = true;
+    bool atEnd = false; // the list shows its last rows, as the page's that selects its last row
 };
 
 struct ListRows;
 
 class SqlFile {
 public:
+    // How a connection is set up: plainly, for the benchmark's picks and
+    // checks, or as the program sets up its own (its page cache), for a floor.
+    enum class Settings { Plain, Program };
     // Opens the existing file read-write, as the program does; never creates one.
-    explicit SqlFile(const QString &path);
+    explicit SqlFile(const QString &path, Settings settings = Settings::Plain);
     ~SqlFile();
     SqlFile(const SqlFile &) = delete;
     SqlFile &operator=(const SqlFile &) = delete;

@@ -1,6 +1,7 @@
 // The start-up and the student pages, step by step, with the statements each
 // step runs (the pages' own texts).
 #include "Bench.h"
+#include "Checks.h"
 #include "Drive.h"
 #include "Program.h"
 
@@ -21,6 +22,12 @@
 #include <QTableView>
 #include <QTest>
 
+#include "ui_Agreement.h"
+#include "ui_BillingDetails.h"
+#include "ui_ClientWindow.h"
+#include "ui_Dialog1.h"
+#include "ui_SelectionWindow.h"
+
 #include <memory>
 
 namespace velmora::bench {
@@ -40,6 +47,22 @@ const QString kStoreStudent = QStringLiteral(
     "INSERT INTO \"ClientDB\" (\"FirstName\", \"LastName\", \"StreetName\", \"ClientID\", \"Suburb\", \"Zip\","
     " \"City\", \"EMail\", \"Fax\", \"PhoneHome\", \"PhoneWork\", \"DOB\", \"Comments\", \"appnt\")"
     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+// The fields of the Student Details page and the columns they show.
+const QStringList kHubFields{"LastNameField", "FirstNameField", "IDField",   "StreetNameField", "SuburbField",
+                             "ZipField",      "CityField",      "EMailField", "FaxField",       "PhoneHomeField",
+                             "PhoneWorkField", "DOBField",      "CommentsField", "apptfield"};
+const QString kHubColumns = QStringLiteral(
+    "SELECT LastName, FirstName, ClientID, StreetName, Suburb, Zip, City, EMail, Fax, PhoneHome, PhoneWork, DOB,"
+    " Comments, appnt FROM ClientDB WHERE ClientID = ?");
+// The billing page's fields and the student's billing columns they show.
+const QStringList kBillingFields{"IDField",   "BillFirstnamefld", "BillLastnameFld", "StreetNameField",
+                                 "SuburbField", "ZipField",        "CityField",       "EMailField",
+                                 "FaxField",  "PhoneHomeField",   "PhoneWorkField",  "CommentsField",
+                                 "Clientnametxt"};
+const QString kBillingColumns = QStringLiteral(
+    "SELECT ClientID, BillFirstName, BillLastName, BillStreetName, BillSuburb, BillZip, BillCity, BillEMail, BillFax,"
+    " BillPhoneHome, BillPhoneWork, BillComments, FirstName || ' ' || LastName FROM ClientDB WHERE ClientID = ?");
 
 // ---- The program's windows ----
 
@@ -189,6 +212,12 @@ Operation startUp(bool unindexed)
             return startUpStatements(run);
         },
         true,
+        nullptr,
+        {},
+        unindexed ? std::vector<FloorForm>{}
+                  : std::vector<FloorForm>{designerForm<Ui::AgreementForm>("Agreement", {{"Canvas1", "logosmall.JPG"}}),
+                                           designerForm<Ui::Dialog1Form>("Dialog1", {{"Canvas1", "logosmall.JPG"},
+                                                                                      {"Canvas2", "music scroll Small.jpg"}})},
     };
 }
 
@@ -204,13 +233,25 @@ Operation openStudentDetails()
             *first = run.studio.listOrder().front();
         },
         [](Run &) { click(control<QPushButton>(frontPage(), "PushButton5")); },
-        [first](Run &) {
+        [first](Run &run) {
             const ClientWindow *hub = hubPage();
-            if (control<QLineEdit>(hub, "LastNameField")->text() != first->lastName)
-                return QStringLiteral("the last name shown is not %1").arg(first->lastName);
-            return expectShown(QStringLiteral("opening"), shownId(hub), *first);
+            QString wrong = expectShown(QStringLiteral("opening"), shownId(hub), *first);
+            if (wrong.isEmpty())
+                wrong = listHolds(QStringLiteral("the students' list"), control<QTableView>(hub, "SelectionTable")->model(),
+                                  run.studio.sql(), kList);
+            if (wrong.isEmpty())
+                wrong = controlsHold(QStringLiteral("the student shown"), hub, kHubFields, run.studio.sql(), kHubColumns,
+                                     {first->id});
+            return wrong;
         },
         [first](Run &) { return std::vector<Sql>{{kList, {}, QStringLiteral("SelectionTable")}, {kOne, {first->id}}}; },
+        false,
+        [first](Run &) {
+            return std::vector<Sql>{{kList, {}, QStringLiteral("SelectionTable")},
+                                    {kHubColumns, {first->id}, {}, nullptr, {}, kHubFields}};
+        },
+        {},
+        {designerForm<Ui::ClientWindowForm>("ClientWindow")},
     };
 }
 
@@ -419,6 +460,11 @@ Operation deleteStudent()
         [state](Run &run) {
             const auto list = run.studio.listOrder();
             const int row = victimRow(run.studio, list, spreadRow(run, int(list.size())));
+            // The floor's runs between the page's delete students too: the
+            // page is opened afresh, so its list is what the file holds.
+            if (ClientWindow *stale = ClientWindow::ifOpen())
+                stale->close();
+            settle();
             ClientWindow *hub = hubAt(run, row);
             state->id = list[size_t(row)].id;
             state->invoices = run.studio.count(QStringLiteral("InvoiceDB"), QStringLiteral("ClientID = ?"), {state->id});
@@ -481,16 +527,19 @@ Operation billingDetails()
             const BillingDetails *page = mustBeOpen(BillingDetails::ifOpen(), "billing details page");
             if (control<QLineEdit>(page, "IDField")->text() != student->id)
                 return QStringLiteral("the billing page is not for student %1").arg(student->id);
-            const QString payer = run.studio.sql().value(QStringLiteral("SELECT BillLastName FROM ClientDB WHERE ClientID = ?"),
-                                                         {student->id});
-            if (control<QLineEdit>(page, "BillLastnameFld")->text() != payer)
-                return QStringLiteral("the billing page does not show the payer \"%1\"").arg(payer);
-            return QString();
+            return controlsHold(QStringLiteral("the billing page"), page, kBillingFields, run.studio.sql(),
+                                kBillingColumns, {student->id});
         },
         [](Run &run) {
             const QString id = pick(run, 1).student.id;
             return std::vector<Sql>{{kOne, {id}}, {kOne, {id}}};
         },
+        false,
+        [](Run &run) {
+            return std::vector<Sql>{{kBillingColumns, {pick(run, 1).student.id}, {}, nullptr, {}, kBillingFields}};
+        },
+        {},
+        {designerForm<Ui::BillingDetailsForm>("BillingDetails")},
     };
 }
 
@@ -502,20 +551,16 @@ Operation studentsAtAGlance()
         [](Run &) { click(control<QPushButton>(hubPage(), "AtaGlancebttn")); },
         [](Run &run) {
             const SelectionWindow *page = mustBeOpen(SelectionWindow::ifOpen(), "students at a glance");
-            const QAbstractItemModel *grid = control<QTableView>(page, "SelectionTable")->model();
-            const int students = run.studio.count(QStringLiteral("ClientDB"));
-            if (grid->rowCount() != students)
-                return QStringLiteral("the grid has %1 rows for %2 students").arg(grid->rowCount()).arg(students);
-            for (int column = 0; column < grid->columnCount(); ++column) {
-                if (grid->headerData(column, Qt::Horizontal).toString() == QLatin1String("Client ID"))
-                    return expectShown(QStringLiteral("the grid's first row"), grid->index(0, column).data().toString(),
-                                       run.studio.listOrder().front());
-            }
-            return QStringLiteral("the grid has no \"Client ID\" column");
+            return listHolds(QStringLiteral("the grid"), control<QTableView>(page, "SelectionTable")->model(),
+                             run.studio.sql(), kList);
         },
         [](Run &run) {
             return std::vector<Sql>{{kOne, {pick(run, 1).student.id}}, {kList, {}, QStringLiteral("SelectionTable")}};
         },
+        false,
+        nullptr,
+        {},
+        {designerForm<Ui::SelectionWindowForm>("SelectionWindow")},
     };
 }
 

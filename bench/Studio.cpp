@@ -107,9 +107,9 @@ QString dateText(const QDate &date)
     return QString::fromStdString(dayText(date));
 }
 
-Studio::Studio(int years) : m_years(years)
+Studio::Studio(int years) : m_years(years), m_dir(std::make_unique<QTemporaryDir>()), m_folder(m_dir->path())
 {
-    if (!m_dir.isValid()) {
+    if (!m_dir->isValid()) {
         m_error = QStringLiteral("no temporary folder");
         return;
     }
@@ -124,6 +124,13 @@ Studio::Studio(int years) : m_years(years)
     secondsToMake = double(clock.nsecsElapsed()) / 1e9;
     fileBytes = QFileInfo(databasePath()).size();
 
+    m_sql = std::make_unique<SqlFile>(databasePath());
+    if (!m_sql->ok())
+        m_error = m_sql->error();
+}
+
+Studio::Studio(const QString &folder, int years) : m_years(years), m_folder(folder)
+{
     m_sql = std::make_unique<SqlFile>(databasePath());
     if (!m_sql->ok())
         m_error = m_sql->error();

@@ -31,14 +31,21 @@ class Studio {
 public:
     // Makes the folder and fills its database file; see ok() and error().
     explicit Studio(int years);
+    // The studio of a program folder made before (a child run's copy); it
+    // stays when the object goes.
+    Studio(const QString &folder, int years);
 
     bool ok() const { return m_error.isEmpty(); }
     QString error() const { return m_error; }
     int years() const { return m_years; }
-    QString folder() const { return m_dir.path(); }
+    QString folder() const { return m_folder; }
     QString databasePath() const;
     // Leaves the program folder in place when the studio goes.
-    void keep() { m_dir.setAutoRemove(false); }
+    void keep()
+    {
+        if (m_dir)
+            m_dir->setAutoRemove(false);
+    }
     // The benchmark's own connection on the file: checks, picks and raw runs.
     SqlFile &sql() { return *m_sql; }
 
@@ -56,7 +63,8 @@ private:
     bool generate();
 
     int m_years;
-    QTemporaryDir m_dir;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_folder;
     QString m_error;
     std::unique_ptr<SqlFile> m_sql;
 };

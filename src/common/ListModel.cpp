@@ -64,14 +64,24 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
     return QVariant();
 }
 
-std::vector<size_t> ListModel::sortedOrder(int column, Qt::SortOrder order) const
+std::vector<SortKey> ListModel::sortKeys(int column) const
 {
     const SortAs as = sortAs(column);
     const int rows = rowCount();
-    std::vector<std::pair<SortKey, size_t>> keyed;
-    keyed.reserve(size_t(rows));
+    std::vector<SortKey> keys;
+    keys.reserve(size_t(rows));
     for (int row = 0; row < rows; ++row)
-        keyed.emplace_back(sortKey(text(row, column), as), size_t(row));
+        keys.push_back(sortKey(text(row, column), as));
+    return keys;
+}
+
+std::vector<size_t> ListModel::sortedOrder(int column, Qt::SortOrder order) const
+{
+    std::vector<SortKey> keys = sortKeys(column);
+    std::vector<std::pair<SortKey, size_t>> keyed;
+    keyed.reserve(keys.size());
+    for (size_t row = 0; row < keys.size(); ++row)
+        keyed.emplace_back(std::move(keys[row]), row);
     std::stable_sort(keyed.begin(), keyed.end(), [order](const auto &a, const auto &b) {
         return order == Qt::AscendingOrder ? a.first < b.first : b.first < a.first;
     });

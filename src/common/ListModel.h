@@ -63,6 +63,10 @@ protected:
     virtual void reorder(const std::vector<size_t> &from) = 0;
     // The order of the rows sorted by that column, equal cells as they stand.
     std::vector<size_t> sortedOrder(int column, Qt::SortOrder order) const;
+    // Every row's sort key of the column, row by row as they stand: by
+    // default from the cells' texts; a list that holds only the rows on screen
+    // reads the keys instead.
+    virtual std::vector<SortKey> sortKeys(int column) const;
     // Sorts new rows as the user last sorted the list (nothing when never).
     void sortAsLast();
     // Rows put in later are sorted by the user's last sort too.

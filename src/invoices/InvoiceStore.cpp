@@ -302,4 +302,93 @@ Stored store(const Invoice &invoice)
     return newCopy ? Stored::WithNewCopy : Stored::Invoice;
 }
 
+// ---- The reads of a list that reads only the rows it shows ----
+
+namespace {
+
+QString listIdSelect(const QString &where)
+{
+    // The order is the list index's, so the ids come without a sort.
+    return QStringLiteral("SELECT rowid FROM %1%2 ORDER BY CAST(%3 AS INTEGER), %3")
+        .arg(InvoiceTable::Table, where, InvoiceTable::RefID);
+}
+
+bool listIds(const QString &sql, const QStringList &values, std::vector<qint64> &ids)
+{
+    ids.clear();
+    if (!Vlrdatabase5 || !Vlrdatabase5->isOpen())
+        return false;
+    return Vlrdatabase5->forEach(sql, values, [&ids](const Database::Row &row) {
+        ids.push_back(row.text(0).toLongLong());
+        return true;
+    });
+}
+
+const QString &listFieldColumn(ListField field)
+{
+    switch (field) {
+    case ListField::RefID: return InvoiceTable::RefID;
+    case ListField::ClientID: return InvoiceTable::ClientID;
+    case ListField::Name: return InvoiceTable::Name;
+    case ListField::Total: return InvoiceTable::Total;
+    case ListField::DateDue: return InvoiceTable::DateDue;
+    case ListField::Paid: return InvoiceTable::Paid;
+    case ListField::Paidate: return InvoiceTable::Paidate;
+    }
+    return InvoiceTable::RefID;
+}
+
+} // namespace
+
+bool allInvoiceIds(std::vector<qint64> &ids)
+{
+    return listIds(listIdSelect(QString()), {}, ids);
+}
+
+bool invoiceIdsOf(const QString &clientId, std::vector<qint64> &ids)
+{
+    // As invoicesOf(): a missing number lists with the empty one.
+    const QString where = (clientId.isEmpty() ? QStringLiteral(" WHERE IFNULL(%1, '') = ?") : QStringLiteral(" WHERE %1 = ?"))
+                              .arg(InvoiceTable::ClientID);
+    return listIds(listIdSelect(where), {clientId}, ids);
+}
+
+bool listRowsByIds(const std::vector<qint64> &ids, const TakeRow &take)
+{
+    if (ids.empty())
+        return Vlrdatabase5 && Vlrdatabase5->isOpen();
+    // One statement for any number of ids: they go as one bound JSON array.
+    QString array = QStringLiteral("[");
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (i)
+            array += QLatin1Char(',');
+        array += QString::number(ids[i]);
+    }
+    array += QLatin1Char(']');
+    static const QString sql =
+        QStringLiteral("SELECT rowid AS ListRowId, %1, %2, %3, %4, %5, %6, %7 FROM %8"
+                       " WHERE rowid IN (SELECT CAST(value AS INTEGER) FROM json_each(?))")
+            .arg(InvoiceTable::RefID, InvoiceTable::ClientID, InvoiceTable::Name, InvoiceTable::Total,
+                 InvoiceTable::DateDue, InvoiceTable::Paid, InvoiceTable::Paidate, InvoiceTable::Table);
+    return listRows(sql, {array}, take);
+}
+
+bool forEachListCells(const std::vector<ListField> &fields,
+                      const std::function<void(qint64 rowId, const std::vector<QByteArrayView> &cells)> &take)
+{
+    if (!Vlrdatabase5 || !Vlrdatabase5->isOpen())
+        return false;
+    QStringList columns;
+    for (ListField field : fields)
+        columns << listFieldColumn(field);
+    const QString sql = QStringLiteral("SELECT rowid, %1 FROM %2").arg(columns.join(QStringLiteral(", ")), InvoiceTable::Table);
+    std::vector<QByteArrayView> cells(fields.size());
+    return Vlrdatabase5->forEach(sql, {}, [&](const Database::Row &row) {
+        for (size_t i = 0; i < cells.size(); ++i)
+            cells[i] = row.utf8(int(i) + 1);
+        take(row.utf8(0).toLongLong(), cells);
+        return true;
+    });
+}
+
 } // namespace velmora::InvoiceStore

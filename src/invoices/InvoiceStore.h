@@ -143,4 +143,25 @@ bool removeInvoice(const ListRow &row);
 // empty); false when the table cannot be read.
 bool forEachPaidDate(const std::function<void(QByteArrayView paidDate, QByteArrayView total)> &each);
 
+// ---- The reads of a list that reads only the rows it shows ----
+
+// The row ids of every invoice, and of one student's, in the list's order
+// (by invoice number as a number, 1000 after 999), into `ids`; false when the
+// table cannot be read.
+bool allInvoiceIds(std::vector<qint64> &ids);
+bool invoiceIdsOf(const QString &clientId, std::vector<qint64> &ids);
+
+// The listed rows of these ids, each handed to `take` in the file's order (an
+// id no row has any more gives none); false when the table cannot be read.
+bool listRowsByIds(const std::vector<qint64> &ids, const TakeRow &take);
+
+// One of the list's stored cells.
+enum class ListField { RefID, ClientID, Name, Total, DateDue, Paid, Paidate };
+// Every invoice's row id with those cells, in the fields' order, as the
+// UTF-8 bytes the file holds (gone once `take` returns; NULL is empty): what
+// a sort or the overdue check needs of every row, without the rows. False
+// when the table cannot be read.
+bool forEachListCells(const std::vector<ListField> &fields,
+                      const std::function<void(qint64 rowId, const std::vector<QByteArrayView> &cells)> &take);
+
 } // namespace velmora::InvoiceStore

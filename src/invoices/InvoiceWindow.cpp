@@ -126,7 +126,7 @@ bool InvoiceWindow::Event_MouseDown(int x, int y)
 
 // ---- The list ----
 
-void InvoiceWindow::refill(const std::function<bool(const InvoiceStore::TakeRow &)> &read, OnFailure onFailure)
+void InvoiceWindow::refill(const InvoiceListModel::Read &read, OnFailure onFailure)
 {
     if (m_rows->fill(read)) {
         // The rows stand in the read's order now: no heading shows a sort.
@@ -142,13 +142,13 @@ void InvoiceWindow::refill(const std::function<bool(const InvoiceStore::TakeRow 
 
 void InvoiceWindow::showAll()
 {
-    refill(InvoiceStore::allInvoices, OnFailure::Empty);
+    refill(InvoiceStore::allInvoiceIds, OnFailure::Empty);
 }
 
 void InvoiceWindow::showStudent(const QString &clientId)
 {
     m_rows->setRefIdHeading(QStringLiteral("RefID"));
-    refill([&clientId](const InvoiceStore::TakeRow &take) { return InvoiceStore::invoicesOf(clientId, take); },
+    refill([&clientId](std::vector<qint64> &ids) { return InvoiceStore::invoiceIdsOf(clientId, ids); },
            OnFailure::Empty);
 }
 
@@ -214,7 +214,7 @@ void InvoiceWindow::SlctStudBttn_Action()
     if (row < 0)
         return;
     const QString clientId = m_rows->row(row).clientId;
-    refill([&clientId](const InvoiceStore::TakeRow &take) { return InvoiceStore::invoicesOf(clientId, take); },
+    refill([&clientId](std::vector<qint64> &ids) { return InvoiceStore::invoiceIdsOf(clientId, ids); },
            OnFailure::Keep);
 }
 
@@ -366,11 +366,7 @@ void InvoiceWindow::EraseInvoiceButton_Action()
         if (!self)
             return;
         // The row that left the database, wherever the list now shows it.
-        for (int i = 0; i < self->listCount(); ++i)
-            if (self->m_rows->row(i).rowId == listed.rowId) {
-                self->m_rows->removeRowAt(i);
-                break;
-            }
+        self->m_rows->removeRowAt(self->m_rows->indexOfRowId(listed.rowId));
     });
 }
 

@@ -67,7 +67,8 @@ private:
     // last selected. A read that fails is said; the list is then emptied, or
     // kept as it was.
     enum class OnFailure { Empty, Keep };
-    void refill(const std::function<bool(const InvoiceStore::TakeRow &)> &read, OnFailure onFailure);
+    // Shows the rows whose ids the read gives, in its order.
+    void refill(const std::function<bool(std::vector<qint64> &ids)> &read, OnFailure onFailure);
     // Stores the row's invoice as paid on that date with its ledger copy and
     // shows it so; a failure is said and the row stays as it was.
     bool payRow(int row, const QString &paidDate, InvoiceStore::PayDate kind);

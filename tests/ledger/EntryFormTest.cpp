@@ -265,8 +265,9 @@ TEST_F(EntryFormTest, TheWindowSystemsCloseAsksAboutTypingNotStored)
         const QString method = file().value("SELECT group_concat(Method) FROM AttendanceDB WHERE Method = 'Cheque'");
         EXPECT_EQ(rows, c.stored && !c.editing ? 2 : 1);
         EXPECT_EQ(method, c.stored ? "Cheque" : "");
-        if (c.stored)
-            EXPECT_EQ(column(5).contains("Cheque"), true);
+        if (c.stored) {
+            EXPECT_TRUE(column(5).contains("Cheque"));
+        }
         EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
         if (c.stays) {
             ASSERT_NE(NewAttendanceWindow::ifOpen(), nullptr);
