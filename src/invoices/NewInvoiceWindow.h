@@ -88,9 +88,10 @@ protected:
 
 private:
     bool isNewMode() const;
-    // Works out every line whose quantity and unit price both hold numbers,
-    // the total from the subtotals, and gives the total its money form.
-    // False, once said why, when an amount is too large to be summed exactly.
+    // Works out the total from the subtotals as they stand (a line is worked
+    // out only as its quantity or unit price is left) and gives it its money
+    // form. False, once said why, when an amount is too large to be summed
+    // exactly.
     bool bringSumsUpToDate();
     // Moves the focus through the total to the pay status and brings the
     // sums up to date; false, once said why, when they cannot be made.
