@@ -96,6 +96,16 @@ bool InvoiceHeading::write()
     return written;
 }
 
+void InvoiceHeading::edited()
+{
+    // Once a write was refused (the file held by another program, say), the
+    // typing is kept on the fields and written with the next Store, close or
+    // load: no key waits for the file again.
+    if (m_pending)
+        return;
+    write();
+}
+
 void InvoiceHeading::writeIfPending()
 {
     if (m_pending)

@@ -1,8 +1,9 @@
 #pragma once
 // The teacher's heading on the invoice form (name, address, business numbers):
 // read from its row when the form opens or shows a stored invoice, written
-// back with every edit. A write the database refuses is said once and tried
-// again at the next change, Store and close.
+// back with every edit. A write the database refuses is said once; the
+// typing after it is kept on the fields and written with the next Store,
+// close or load.
 
 #include <QString>
 
@@ -22,6 +23,9 @@ public:
     // Writes the fields to the heading row; false when the database refused.
     // Nothing is written while the fields fill, nor before the first load.
     bool write();
+    // An edit of a field: written at once, unless a write was refused
+    // before; then it waits with that one for the Store, the close or a load.
+    void edited();
     // A heading that could not be written is tried once more; when it still
     // cannot be, the user says whether the form goes without it.
     bool mayGo();

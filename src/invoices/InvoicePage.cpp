@@ -23,40 +23,63 @@ void text(PageGraphics &page, const QString &s, double x, double y, double wrap,
     page.DrawString(s, x, y, wrap);
 }
 
-// An item cell: a text that fits is drawn as it is; a longer one is set
-// smaller, on as many lines as the row holds, so it never runs into the
-// row below it (the rows keep their fixed baselines).
-void cell(PageGraphics &page, const QString &s, double x, double y, double wrap)
+// A text set in a column: as it is where it fits; else smaller, on as many
+// lines as reach down to `bottom` (the top of what lies below). Each line
+// stays inside the column, a word wider than it broken where it reaches the
+// edge.
+struct Fit {
+    // A cell is one paragraph: its line breaks count as blanks.
+    bool oneParagraph;
+    // The smallest size it is set in.
+    double smallest;
+    // At the smallest size, what does not reach down to `bottom` is cut
+    // (the cells: the next row's baseline is fixed), or drawn all the same.
+    bool cut;
+};
+
+void fitted(PageGraphics &page, const QString &s, double x, double y, double width, double bottom, const Fit &fit)
 {
     page.TextFont = QStringLiteral("Arial");
     page.Bold = false;
     page.Italic = false;
-    page.TextSize = kRowSize;
-    const bool multiLine = s.contains('\r') || s.contains('\n');
-    if (!multiLine && page.StringWidth(s) <= wrap) {
-        page.DrawString(s, x, y, wrap);
-        return;
-    }
-    // The next row's capitals start about 0.72 of the row's size above its baseline.
-    const double bottom = y + kRowPitch - kRowSize * 0.72;
-    for (double size = kRowSize; size >= 5; size -= 1) {
+    const QString laidOut = fit.oneParagraph ? QString(s).replace('\r', ' ').replace('\n', ' ') : s;
+    for (double size = kRowSize; size >= fit.smallest; size -= 1) {
         page.TextSize = size;
-        // A cell is one paragraph: its line breaks count as blanks.
-        QStringList lines = page.WrapLines(QString(s).replace('\r', ' ').replace('\n', ' '), wrap);
+        QStringList lines = page.WrapLines(laidOut, width);
         const double spacing = page.TextHeight();
         const double descent = size * 0.22;
-        const int fit = qMax(1, int((bottom - descent - y) / spacing) + 1);
-        if (lines.size() <= fit || size <= 5) {
-            if (lines.size() > fit) {
-                lines = lines.mid(0, fit);
-                lines.last() += QStringLiteral("…");
-            }
-            for (int i = 0; i < lines.size(); ++i)
-                page.DrawString(lines[i], x, y + i * spacing, 0);
+        const int room = qMax(1, int((bottom - descent - y) / spacing) + 1);
+        if (lines.size() > room && size - 1 >= fit.smallest)
+            continue;
+        // As it is: the surface wraps it in the column itself.
+        if (size == kRowSize && lines.size() <= room && (!fit.oneParagraph || lines.size() == 1)) {
+            page.DrawString(laidOut, x, y, width);
             return;
         }
+        if (fit.cut && lines.size() > room) {
+            lines = lines.mid(0, room);
+            lines.last() += QStringLiteral("…");
+        }
+        for (int i = 0; i < lines.size(); ++i)
+            page.DrawString(lines[i], x, y + i * spacing, 0);
+        return;
     }
 }
+
+constexpr Fit kCell{.oneParagraph = true, .smallest = 5, .cut = true};
+constexpr Fit kBlock{.oneParagraph = false, .smallest = 6, .cut = false};
+
+// An item cell: it never runs into the row below it (the rows keep their
+// fixed baselines); the next row's capitals start about 0.72 of the row's
+// size above its baseline.
+void cell(PageGraphics &page, const QString &s, double x, double y, double wrap)
+{
+    fitted(page, s, x, y, wrap, y + kRowPitch - kRowSize * 0.72, kCell);
+}
+
+// The student's and the billing name and address: each in its own column,
+// above the item heading, and nothing of it left out.
+constexpr double kBlocksBottom = 292 - kRowSize * 0.72;
 
 } // namespace
 
@@ -66,8 +89,9 @@ void drawInvoicePage(PageGraphics &page, const InvoicePageTexts &t)
     text(page, t.headingAddress, 36, 75, 0, 10, true);
     text(page, t.headingPhone, 35, 117, 370, 10, false);
     text(page, t.billingCaption, 221, 190, 0, 10, true);
-    text(page, t.studentAddress, 30, 225, 0, 10, false);
-    text(page, t.billingAddress, 221, 225, 0, 10, false);
+    // The billing block ends before the rule beside the numbers.
+    fitted(page, t.studentAddress, 30, 225, 185, kBlocksBottom, kBlock);
+    fitted(page, t.billingAddress, 221, 225, 170, kBlocksBottom, kBlock);
     text(page, t.clientId, 490, 205, 0, 10, false);
     text(page, t.refId, 490, 230, 0, 10, false);
     text(page, t.invoiceDate, 490, 255, 0, 10, false);
@@ -114,11 +138,11 @@ QString &lastPdfFolder()
 
 } // namespace
 
-QString choosePdfPath(const QString &refId)
+QString choosePdfPath()
 {
     // The dialog starts where the last PDF went, while that folder is there.
     const QString start = QFileInfo(lastPdfFolder()).isDir() ? lastPdfFolder() : ProgramFolder::path();
-    QString path = Dialogs::current().saveFile("Student Invoice " + refId + ".pdf", start);
+    QString path = Dialogs::current().saveFile(QStringLiteral("Student Invoice.pdf"), start);
     if (path.isEmpty())
         return QString();
     // The viewer is handed a file that says it is a PDF.

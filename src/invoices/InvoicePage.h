@@ -23,11 +23,11 @@ struct InvoicePageTexts {
 
 void drawInvoicePage(PageGraphics &page, const InvoicePageTexts &texts);
 
-// Asks where the PDF of that invoice goes ("Student Invoice <number>.pdf",
-// in the folder the last one went to while it is there): the whole path,
-// ending in ".pdf". Empty when the user chose none, or kept a file that
-// the suffix would have replaced.
-QString choosePdfPath(const QString &refId);
+// Asks where the PDF of the invoice goes ("Student Invoice.pdf", whatever
+// the invoice, in the folder the last one went to while it is there): the
+// whole path, ending in ".pdf". Empty when the user chose none, or kept a
+// file that the suffix would have replaced.
+QString choosePdfPath();
 // Writes the page as a one-page PDF file at that path and hands it to the
 // system to show; what went wrong is said.
 void writeInvoicePdf(const InvoicePageTexts &texts, const QString &path, PDFWriteEventListener *progress);

@@ -7,6 +7,8 @@
 #include "invoices/InvoiceTable.h"
 #include "ledger/LedgerTable.h"
 
+#include <algorithm>
+
 namespace velmora::InvoiceStore {
 
 namespace {
@@ -17,13 +19,6 @@ const QString kHeading = editableSelect(QStringLiteral("* FROM %1 LIMIT 1").arg(
 // The heading row as the Front Page reads it for its launch count.
 const QString kCounterRow = editableSelect(QStringLiteral("* from %1").arg(HeadingTable::Table));
 
-// The invoice of that number and that student.
-QString studentsInvoiceSelect()
-{
-    return editableSelect(QStringLiteral("* FROM %1 WHERE %2 = ? AND IFNULL(%3, '') = ?")
-                              .arg(InvoiceTable::Table, InvoiceTable::RefID, InvoiceTable::ClientID));
-}
-
 // The row a list read, while it still holds the invoice the list shows.
 const QString &listedWhere()
 {
@@ -32,32 +27,110 @@ const QString &listedWhere()
     return where;
 }
 
+// The ledger copies carrying the invoice's number and student, in the order they were made.
 QString copySelect()
 {
-    return editableSelect(QStringLiteral("* FROM %1 WHERE %2 = ? AND IFNULL(%3, '') = ?")
+    return editableSelect(QStringLiteral("* FROM %1 WHERE %2 = ? AND IFNULL(%3, '') = ? ORDER BY rowid")
                               .arg(LedgerTable::Table, LedgerTable::Attndxtr2, LedgerTable::ClientID));
+}
+
+bool isPaid(const QString &status)
+{
+    return status.compare(QStringLiteral("Paid"), Qt::CaseInsensitive) == 0;
+}
+
+// A payment as its ledger copy carries it: the paid date and the amount without "$".
+struct Payment {
+    QString date;
+    QString amount;
+    bool operator==(const Payment &) const = default;
+};
+
+// The ledger copy of the invoice on that row. A copy names its invoice by
+// number and student only; where another tool left several invoices of one
+// number to one student, each paid one of the others claims a copy, so this
+// one was copied when more copies are there than they claim. Of those, its
+// own is the one carrying its payment as stored (`stored`), else the first
+// that carries none of the others'. `copy` stands on it; nothing when the
+// ledger or the invoices cannot be read.
+struct CopyOf {
+    bool copied = false;
+    std::optional<RecordSet> copy; // on the invoice's own copy, when copied and one is known
+};
+
+std::optional<CopyOf> findCopy(Database &db, const QString &rowId, const QString &refId, const QString &clientId,
+                               const Payment &stored)
+{
+    std::vector<Payment> othersPaid;
+    bool others = false;
+    const bool read = db.forEach(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ? AND IFNULL(%6, '') = ? "
+                                                "AND rowid <> CAST(? AS INTEGER)")
+                                     .arg(InvoiceTable::Paid, InvoiceTable::Paidate, InvoiceTable::Total,
+                                          InvoiceTable::Table, InvoiceTable::RefID, InvoiceTable::ClientID),
+                                 {refId, clientId, rowId}, [&](const Database::Row &row) {
+                                     others = true;
+                                     if (isPaid(row.text(0)))
+                                         othersPaid.push_back({row.text(1), money::withoutDollar(row.text(2))});
+                                     return true;
+                                 });
+    if (!read)
+        return std::nullopt;
+    auto copies = db.select(copySelect(), {refId, clientId});
+    if (!copies)
+        return std::nullopt;
+    CopyOf found;
+    if (!others) {
+        found.copied = !copies->eof();
+        if (found.copied)
+            found.copy = std::move(copies);
+        return found;
+    }
+    std::vector<Payment> carried;
+    for (; !copies->eof(); copies->moveNext())
+        carried.push_back({copies->field(LedgerTable::Date), copies->field(LedgerTable::Amount)});
+    found.copied = carried.size() > othersPaid.size();
+    if (!found.copied)
+        return found;
+    auto own = std::find(carried.begin(), carried.end(), stored);
+    if (own == carried.end())
+        own = std::find_if(carried.begin(), carried.end(), [&](const Payment &payment) {
+            return std::find(othersPaid.begin(), othersPaid.end(), payment) == othersPaid.end();
+        });
+    if (own == carried.end())
+        return found;
+    auto copy = db.select(copySelect(), {refId, clientId});
+    if (!copy)
+        return std::nullopt;
+    for (auto at = carried.begin(); at != own && !copy->eof(); ++at)
+        copy->moveNext();
+    if (!copy->eof())
+        found.copy = std::move(copy);
+    return found;
 }
 
 // What an existing ledger copy of the invoice takes.
 enum class CopyUpdate { DateAndAmount, Date, Nothing };
 
-// Writes the invoice's one ledger copy: the row carrying the invoice number
-// and the student is updated as asked, or is made when there is none.
-bool writeCopy(Database &db, const QString &refId, const QString &clientId, const QString &paidDate,
-               const QString &amount, const QString &comment, CopyUpdate update, bool &made)
+// Writes the ledger copy of the invoice on that row: its own copy is
+// updated as asked, or one is made when it has none.
+bool writeCopy(Database &db, const QString &rowId, const QString &refId, const QString &clientId,
+               const Payment &stored, const QString &paidDate, const QString &amount, const QString &comment,
+               CopyUpdate update, bool &made)
 {
     made = false;
-    auto copy = db.select(copySelect(), {refId, clientId});
-    if (!copy)
+    auto found = findCopy(db, rowId, refId, clientId, stored);
+    if (!found)
         return false;
-    if (!copy->eof()) {
-        if (update == CopyUpdate::Nothing)
+    if (found->copied) {
+        // A copy the ledger holds but that cannot be told apart is left as it is.
+        if (update == CopyUpdate::Nothing || !found->copy)
             return true;
-        copy->edit();
-        copy->setField(LedgerTable::Date, paidDate);
+        RecordSet &copy = *found->copy;
+        copy.edit();
+        copy.setField(LedgerTable::Date, paidDate);
         if (update == CopyUpdate::DateAndAmount)
-            copy->setField(LedgerTable::Amount, amount);
-        return copy->update();
+            copy.setField(LedgerTable::Amount, amount);
+        return copy.update();
     }
     const QString number = nextNumber(db, {{LedgerTable::Table, LedgerTable::RefID}}, 1);
     if (number.isEmpty())
@@ -73,6 +146,19 @@ bool writeCopy(Database &db, const QString &refId, const QString &clientId, cons
         return false;
     made = true;
     return true;
+}
+
+// The payment the invoice row stands on carries.
+Payment storedPayment(const RecordSet &row)
+{
+    return {row.field(InvoiceTable::Paidate), money::withoutDollar(row.field(InvoiceTable::Total))};
+}
+
+// The editable row a list read, while it still holds the invoice the list shows.
+std::optional<RecordSet> listedRow(Database &db, const QString &rowId, const QString &refId, const QString &clientId)
+{
+    return db.select(editableSelect(QStringLiteral("* FROM %1%2").arg(InvoiceTable::Table, listedWhere())),
+                     {rowId, refId, clientId});
 }
 
 QString listSelect(const QString &where)
@@ -117,14 +203,19 @@ QString listCopyComment()
                           " (refer to invoice number in the Invoice list)");
 }
 
-std::optional<bool> hasCopy(const QString &refId, const QString &clientId)
+std::optional<bool> hasCopy(const ListRow &listed)
 {
     if (!Vlrdatabase5)
         return std::nullopt;
-    auto copy = Vlrdatabase5->select(copySelect(), {refId, clientId});
-    if (!copy)
+    Database &db = *Vlrdatabase5;
+    auto row = listedRow(db, listed.rowId, listed.refId, listed.clientId);
+    if (!row)
         return std::nullopt;
-    return !copy->eof();
+    const Payment stored = row->eof() ? Payment{} : storedPayment(*row);
+    const auto found = findCopy(db, listed.rowId, listed.refId, listed.clientId, stored);
+    if (!found)
+        return std::nullopt;
+    return found->copied;
 }
 
 Paid pay(const ListRow &listed, const QString &paidDate, PayDate kind)
@@ -136,14 +227,14 @@ Paid pay(const ListRow &listed, const QString &paidDate, PayDate kind)
     Transaction together(db);
     if (!together.active())
         return result;
-    auto row = db.select(editableSelect(QStringLiteral("* FROM %1%2").arg(InvoiceTable::Table, listedWhere())),
-                         {listed.rowId, listed.refId, listed.clientId});
+    auto row = listedRow(db, listed.rowId, listed.refId, listed.clientId);
     if (!row)
         return result;
     if (row->eof()) {
         result.outcome = Paid::NotFound;
         return result;
     }
+    const Payment before = storedPayment(*row);
     const QString stored = row->field(InvoiceTable::Paidate);
     result.paidDate = kind == PayDate::Today && !stored.isEmpty() ? stored : paidDate;
     const QString amount = money::withoutDollar(row->field(InvoiceTable::Total));
@@ -153,7 +244,7 @@ Paid pay(const ListRow &listed, const QString &paidDate, PayDate kind)
     if (!row->update())
         return result;
     bool made = false;
-    if (!writeCopy(db, listed.refId, listed.clientId, result.paidDate, amount, listCopyComment(),
+    if (!writeCopy(db, listed.rowId, listed.refId, listed.clientId, before, result.paidDate, amount, listCopyComment(),
                    kind == PayDate::Today ? CopyUpdate::Nothing : CopyUpdate::Date, made))
         return result;
     if (!together.commit())
@@ -247,11 +338,16 @@ QString nextInvoiceNumber()
     return nextNumber(*Vlrdatabase5, {{InvoiceTable::Table, InvoiceTable::RefID}, {LedgerTable::Table, LedgerTable::Attndxtr2}}, 200);
 }
 
-std::optional<RecordSet> readInvoice(const QString &refId, const QString &clientId)
+std::optional<RecordSet> readInvoice(const QString &refId, const QString &clientId, const QString &rowId)
 {
     if (!Vlrdatabase5)
         return std::nullopt;
-    return Vlrdatabase5->select(studentsInvoiceSelect(), {refId, clientId});
+    const QString select = QStringLiteral("SELECT rowid AS %1, * FROM %2").arg(kInvoiceRowId, InvoiceTable::Table);
+    if (rowId.isEmpty())
+        return Vlrdatabase5->select(select + QStringLiteral(" WHERE %1 = ? AND IFNULL(%2, '') = ? ORDER BY rowid LIMIT 1")
+                                                 .arg(InvoiceTable::RefID, InvoiceTable::ClientID),
+                                    {refId, clientId});
+    return Vlrdatabase5->select(select + listedWhere(), {rowId, refId, clientId});
 }
 
 QString copyComment(const QString &refId)
@@ -261,7 +357,7 @@ QString copyComment(const QString &refId)
                             " and will be use to calculate your students current running account details");
 }
 
-Stored store(const Invoice &invoice)
+Stored store(Invoice &invoice)
 {
     if (!Vlrdatabase5)
         return Stored::Failed;
@@ -270,10 +366,22 @@ Stored store(const Invoice &invoice)
     if (!together.active())
         return Stored::Failed;
 
-    auto row = db.select(studentsInvoiceSelect(), {invoice.refId, invoice.clientId});
+    // The row the form was given, or for a new invoice the first of its number and student.
+    QString rowId = invoice.rowId;
+    if (rowId.isEmpty()) {
+        auto key = db.select(QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ? AND IFNULL(%3, '') = ? ORDER BY rowid LIMIT 1")
+                                 .arg(InvoiceTable::Table, InvoiceTable::RefID, InvoiceTable::ClientID),
+                             {invoice.refId, invoice.clientId});
+        if (!key)
+            return Stored::Failed;
+        rowId = key->field(0);
+    }
+    auto row = listedRow(db, rowId, invoice.refId, invoice.clientId);
     if (!row)
         return Stored::Failed;
+    Payment before;
     if (!row->eof()) {
+        before = storedPayment(*row);
         // The name stays as the first store wrote it.
         row->edit();
         row->setField(InvoiceTable::ClientID, invoice.clientId);
@@ -282,6 +390,7 @@ Stored store(const Invoice &invoice)
         if (!row->update())
             return Stored::Failed;
     } else {
+        // A new invoice, or one whose row went while the form showed it: the form holds it whole.
         Record added;
         added.setField(InvoiceTable::RefID, invoice.refId);
         added.setField(InvoiceTable::ClientID, invoice.clientId);
@@ -290,15 +399,20 @@ Stored store(const Invoice &invoice)
             added.setField(invoice.columns.names()[i], invoice.columns.values()[i]);
         if (!db.insertRecord(InvoiceTable::Table, added))
             return Stored::Failed;
+        auto key = db.select(QStringLiteral("SELECT last_insert_rowid()"));
+        if (!key || key->eof())
+            return Stored::Failed;
+        rowId = key->field(0);
     }
 
     bool newCopy = false;
     if (!invoice.paidDate.isEmpty()
-        && !writeCopy(db, invoice.refId, invoice.clientId, invoice.paidDate, invoice.amount,
+        && !writeCopy(db, rowId, invoice.refId, invoice.clientId, before, invoice.paidDate, invoice.amount,
                       copyComment(invoice.refId), CopyUpdate::DateAndAmount, newCopy))
         return Stored::Failed;
     if (!together.commit())
         return Stored::Failed;
+    invoice.rowId = rowId;
     return newCopy ? Stored::WithNewCopy : Stored::Invoice;
 }
 

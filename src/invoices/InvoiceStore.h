@@ -57,14 +57,22 @@ private:
 // database cannot be read.
 QString nextInvoiceNumber();
 
+// The column under which readInvoice gives the row id of the invoice it read.
+inline constexpr char kInvoiceRowId[] = "InvoiceRowId";
+
 // The invoice with that number of that student alone (a file another tool
-// wrote may give two students the same number): a record set on its row, an
-// empty set when none carries it; nothing when the table cannot be read.
-std::optional<RecordSet> readInvoice(const QString &refId, const QString &clientId);
+// wrote may give two students the same number): with a row id, the one on
+// that row (another tool may give one student two invoices of a number),
+// else the first; a record set on its row, an empty set when none carries
+// it; nothing when the table cannot be read.
+std::optional<RecordSet> readInvoice(const QString &refId, const QString &clientId, const QString &rowId = {});
 
 // What storing an invoice writes. `invoice` holds every column but the
 // number, the student and the name.
 struct Invoice {
+    // The row the invoice was read from or first stored in; empty for a new
+    // one, and set once it is stored.
+    QString rowId;
     QString refId;
     QString clientId;
     QString lastName; // kept with a new invoice only
@@ -79,11 +87,11 @@ enum class Stored {
     WithNewCopy, // the invoice was written and its ledger copy made
 };
 
-// Inserts or updates the invoice (the row of that number and that student, so
-// another student's invoice of the same number is never touched) and, for a
-// paid one, writes its ledger copy (found by the invoice number and the
-// student together, made once) in one transaction: all of it lands, or none.
-Stored store(const Invoice &invoice);
+// Inserts or updates the invoice (the row it was read from, or for a new one
+// the row of that number and that student, so another invoice of the same
+// number is never touched) and, for a paid one, writes its ledger copy (made
+// once) in one transaction: all of it lands, or none.
+Stored store(Invoice &invoice);
 
 // The text of a new ledger copy's comment.
 QString copyComment(const QString &refId);
@@ -109,9 +117,9 @@ using TakeRow = std::function<void(ListRow &&)>;
 bool allInvoices(const TakeRow &take);
 bool invoicesOf(const QString &clientId, const TakeRow &take);
 
-// Whether the ledger holds the copy of that invoice of that student; nothing
-// when it cannot be read.
-std::optional<bool> hasCopy(const QString &refId, const QString &clientId);
+// Whether the ledger holds the copy of the listed invoice; nothing when it
+// cannot be read.
+std::optional<bool> hasCopy(const ListRow &row);
 
 struct Paid {
     enum Outcome { Failed, NotFound, CopyKept, WithNewCopy } outcome = Failed;

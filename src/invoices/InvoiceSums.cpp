@@ -100,17 +100,15 @@ void Lines::maskTotal() const
         total->setText(money::totalText(*cents, money::Grouping::None));
 }
 
-QString Lines::bringUpToDate(const QString &noTotal) const
+QString Lines::bringUpToDate() const
 {
-    for (int line = 1; line <= 4; ++line) {
-        workOutLine(line);
-        subTotal[line - 1]->setText(money::withoutDollar(subTotal[line - 1]->text()));
-    }
+    for (int line = 1; line <= 4; ++line)
+        cleanSubTotal(line);
     workOutTotal();
     QString problem = linesProblem();
-    // A total typed by hand with no subtotals: the total box's own message.
-    if (problem.isEmpty() && !money::typedCents(total->text()))
-        problem = noTotal;
+    // A total typed by hand with no subtotals, too large to be summed.
+    if (problem.isEmpty() && !total->text().trimmed().isEmpty() && !money::typedCents(total->text()))
+        problem = QStringLiteral("The total is too large for the invoice to add up exactly.");
     if (!problem.isEmpty())
         return problem;
     if (!total->text().trimmed().isEmpty())

@@ -34,10 +34,10 @@ struct Lines {
     void workOutTotal() const;
     // The total in its money form "$#.00", unless it is too large to sum.
     void maskTotal() const;
-    // Works out every line and the total and gives the total its money form;
-    // why the amounts cannot be summed exactly, empty when they can.
-    // `noTotal` is the total box's own message.
-    QString bringUpToDate(const QString &noTotal) const;
+    // Works out the total from the subtotals as they stand (a subtotal typed
+    // by hand stands until its line is left again) and gives it its money
+    // form; why the amounts cannot be summed exactly, empty when they can.
+    QString bringUpToDate() const;
     // Why the item lines cannot be summed exactly; empty when they can.
     QString linesProblem() const;
 

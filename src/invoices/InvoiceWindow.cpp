@@ -182,15 +182,17 @@ void InvoiceWindow::ViewSelectedInvoice()
     const int row = selectedOrTell();
     if (row < 0)
         return;
-    const QString refId = m_rows->row(row).refId;
-    auto found = InvoiceStore::readInvoice(refId, m_rows->row(row).clientId);
+    const InvoiceStore::ListRow listed = m_rows->row(row);
+    const QString refId = listed.refId;
+    // The row the list read: another may carry the same number and student.
+    auto found = InvoiceStore::readInvoice(refId, listed.clientId, listed.rowId);
     if (!found || found->eof()) {
         // The form keeps what it shows: it must not store under another pick.
         say(found ? QStringLiteral("Invoice %1 is not in the database any more.").arg(refId) : kUnreadable);
         return;
     }
     // The form asks first about typing it holds; kept typing keeps the list open.
-    if (!openInvoice(refId, m_rows->row(row).clientId))
+    if (!openInvoice(refId, listed.clientId, listed.rowId))
         return;
     m_handedOver = true;
     close();
@@ -302,7 +304,7 @@ void InvoiceWindow::MrkPaid_Action()
         return;
     const InvoiceStore::ListRow shown = m_rows->row(row);
     // The ledger itself says whether the payment was copied already.
-    const auto copied = InvoiceStore::hasCopy(shown.refId, shown.clientId);
+    const auto copied = InvoiceStore::hasCopy(shown);
     if (!copied) {
         say(kUnreadable);
         return;

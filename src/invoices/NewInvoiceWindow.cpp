@@ -42,10 +42,10 @@ void openNewInvoice(const QString &clientId)
     form->showInFront();
 }
 
-bool openInvoice(const QString &refId, const QString &clientId)
+bool openInvoice(const QString &refId, const QString &clientId, const QString &rowId)
 {
     NewInvoiceWindow *form = NewInvoiceWindow::instance();
-    const bool shown = form->showInvoice(refId, clientId);
+    const bool shown = form->showInvoice(refId, clientId, rowId);
     form->showInFront();
     return shown;
 }
@@ -97,6 +97,9 @@ NewInvoiceWindow::NewInvoiceWindow() : m_ui(std::make_unique<Ui::NewInvoiceWindo
     m_ui->TotalField->installEventFilter(this);
     // The form's last unit price starts with one blank (a form file keeps no lone blank).
     m_ui->UnitPriceField4->setText(QStringLiteral(" "));
+    // A long street wraps inside its column rather than being cut at its edge.
+    m_ui->Namelabel->setWordWrap(true);
+    m_ui->BillNameLabel->setWordWrap(true);
     m_ui->StaticText9->setBuddy(m_ui->DateDueField);
     m_ui->StaticText10->setBuddy(m_ui->TotalField);
     m_ui->StaticText13->setBuddy(m_ui->Paydate);
@@ -153,17 +156,17 @@ bool NewInvoiceWindow::event(QEvent *event)
 
 void NewInvoiceWindow::HeadingName_TextChange()
 {
-    m_heading->write();
+    m_heading->edited();
 }
 
 void NewInvoiceWindow::HeadingPhone_TextChange()
 {
-    m_heading->write();
+    m_heading->edited();
 }
 
 void NewInvoiceWindow::HeadingAddress_TextChange()
 {
-    m_heading->write();
+    m_heading->edited();
 }
 
 // ---- The two modes ----
@@ -208,6 +211,7 @@ bool NewInvoiceWindow::startNewInvoice(const QString &clientId)
     if (number.isEmpty())
         Dialogs::current().message(QStringLiteral("The next invoice number could not be read from the database."));
     m_ui->RefIDLabel->setText(number);
+    m_rowId.clear();
     // A new invoice starts unpaid: the last one's payment must not go with it.
     m_ui->Paystatus->clear();
     m_ui->Paydate->clear();
@@ -216,11 +220,11 @@ bool NewInvoiceWindow::startNewInvoice(const QString &clientId)
     return true;
 }
 
-bool NewInvoiceWindow::showInvoice(const QString &refId, const QString &studentId)
+bool NewInvoiceWindow::showInvoice(const QString &refId, const QString &studentId, const QString &rowId)
 {
-    // By its student as well as its number: a file another tool wrote may
-    // give two students the same number.
-    auto row = InvoiceStore::readInvoice(refId, studentId);
+    // By its row, its student and its number: a file another tool wrote may
+    // give two invoices the same number.
+    auto row = InvoiceStore::readInvoice(refId, studentId, rowId);
     if (!row || row->eof())
         return false;
     if (!typingMayGo())
@@ -228,6 +232,7 @@ bool NewInvoiceWindow::showInvoice(const QString &refId, const QString &studentI
     setWindowTitle(kViewTitle);
     m_ui->Storerbttn->setText(QStringLiteral("Store Invoice"));
     m_fields.load(*row);
+    m_rowId = row->field(QString::fromLatin1(InvoiceStore::kInvoiceRowId));
     setAddresses(row->field(InvoiceTable::ClientID), true);
     m_heading->load();
     markStored();
@@ -279,6 +284,19 @@ void NewInvoiceWindow::CancelButton_Action()
         shownStudent().present();
     else
         openInvoiceList();
+}
+
+void NewInvoiceWindow::closeEvent(QCloseEvent *event)
+{
+    // The window system's close (its close box, Alt+F4) is taken as "Close":
+    // the same question, and back to the page it leads to. The program's own
+    // closes (the buttons, the quit) close the form as they are.
+    if (event->spontaneous()) {
+        event->ignore();
+        QMetaObject::invokeMethod(this, &NewInvoiceWindow::CancelButton_Action, Qt::QueuedConnection);
+        return;
+    }
+    Window::closeEvent(event);
 }
 
 void NewInvoiceWindow::Invlistbttn_Action()
@@ -375,7 +393,7 @@ void NewInvoiceWindow::TotalField_LostFocus()
 
 bool NewInvoiceWindow::bringSumsUpToDate()
 {
-    const QString problem = m_lines.bringUpToDate(kNoTotal);
+    const QString problem = m_lines.bringUpToDate();
     if (problem.isEmpty())
         return true;
     Dialogs::current().message(problem);
@@ -419,9 +437,13 @@ bool NewInvoiceWindow::store()
         return false;
     }
     const QString paidDate = m_ui->Paydate->text();
-    m_ui->Paystatus->setText(paidDate.isEmpty() ? QString() : kPaid);
+    // Only towards "Paid": an erased paid date keeps the status, as the
+    // ledger keeps the copy of the payment.
+    if (!paidDate.isEmpty())
+        m_ui->Paystatus->setText(kPaid);
 
     InvoiceStore::Invoice invoice;
+    invoice.rowId = m_rowId;
     invoice.refId = refId;
     invoice.clientId = m_ui->ClientIDLabel->text();
     if (auto student = StudentStore::read(invoice.clientId); student && !student->eof())
@@ -436,6 +458,7 @@ bool NewInvoiceWindow::store()
             QStringLiteral("The invoice could not be stored in the database; the form keeps what was typed."));
         return false;
     }
+    m_rowId = invoice.rowId;
     markStored();
     const bool copied = result == InvoiceStore::Stored::WithNewCopy;
     if (isNewMode()) {
@@ -478,12 +501,22 @@ InvoicePageTexts NewInvoiceWindow::pageTexts() const
     return t;
 }
 
+bool NewInvoiceWindow::finishTotal()
+{
+    // Through the total to the pay status: the field the caret was in is
+    // left first (a sub total left works the total out), then the total is
+    // summed and given its money form, however the button was reached.
+    m_ui->TotalField->setFocus(Qt::OtherFocusReason);
+    m_ui->Paystatus->setFocus(Qt::OtherFocusReason);
+    // Where no focus events come (the window is not active), the same
+    // steps, worked out on the fields as they stand.
+    return bringSumsUpToDate();
+}
+
 void NewInvoiceWindow::PrintGrphbttn_Action()
 {
-    const bool summed = bringSumsUpToDate();
-    m_ui->Paystatus->setFocus(Qt::OtherFocusReason);
     // A page whose sums could not be made would print a wrong total.
-    if (!summed)
+    if (!finishTotal())
         return;
     QPrinter printer;
     if (Dialogs::current().choosePrinter(printer)) {
@@ -499,11 +532,9 @@ void NewInvoiceWindow::PrintGrphbttn_Action()
 
 void NewInvoiceWindow::PFDbttn_Action()
 {
-    const bool summed = bringSumsUpToDate();
-    m_ui->Paystatus->setFocus(Qt::OtherFocusReason);
-    if (!summed)
+    if (!finishTotal())
         return;
-    const QString path = choosePdfPath(m_ui->RefIDLabel->text());
+    const QString path = choosePdfPath();
     if (!path.isEmpty()) {
         m_heading->greyName();
         writeInvoicePdf(pageTexts(), path, m_ui->allExamplesProgressIndicator);

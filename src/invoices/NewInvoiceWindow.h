@@ -41,9 +41,10 @@ public:
     // with empty dates and pay status (item lines stay). False when the user
     // kept the invoice on the form instead.
     bool startNewInvoice(const QString &clientId);
-    // Fills the form with a stored invoice of that student, in view mode.
-    // False when none carries the number, or the user kept the one on the form.
-    bool showInvoice(const QString &refId, const QString &studentId);
+    // Fills the form with a stored invoice of that student, in view mode: the
+    // one on that row when given, else the first of the number. False when
+    // none carries the number, or the user kept the one on the form.
+    bool showInvoice(const QString &refId, const QString &studentId, const QString &rowId = {});
 
     // The form's date checks; both refuse an empty box and set Valid.
     QString CheckDate(const QString &text);
@@ -83,13 +84,18 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     bool isNewMode() const;
-    // Works out every line whose quantity and unit price both hold numbers,
-    // the total from the subtotals, and gives the total its money form.
-    // False, once said why, when an amount is too large to be summed exactly.
+    // Works out the total from the subtotals as they stand (a line is worked
+    // out only as its quantity or unit price is left) and gives it its money
+    // form. False, once said why, when an amount is too large to be summed
+    // exactly.
     bool bringSumsUpToDate();
+    // Moves the focus through the total to the pay status and brings the
+    // sums up to date; false, once said why, when they cannot be made.
+    bool finishTotal();
     // Stores the form; true when it was written.
     bool store();
     // Asks about typing not stored; false when the user chose to stay.
@@ -107,12 +113,14 @@ private:
     QString m_studentAddress;
     QString m_billingAddress;
     QStringList m_stored;
+    // The row of the invoice shown, which the store writes; empty for a new one until it is stored.
+    QString m_rowId;
 };
 
 // The form for a new invoice to that student, shown in front.
 void openNewInvoice(const QString &clientId);
-// The form showing that student's stored invoice with that number, in front;
-// false when there is none.
-bool openInvoice(const QString &refId, const QString &clientId);
+// The form showing that student's stored invoice with that number (the one
+// on that row, when given), in front; false when there is none.
+bool openInvoice(const QString &refId, const QString &clientId, const QString &rowId = {});
 
 } // namespace velmora

@@ -13,38 +13,6 @@
 
 namespace velmora {
 
-namespace {
-
-// Splits text into the lines it is drawn as: at character 13 (and new lines),
-// and where a wrap width is given, between words.
-QStringList layoutLines(const QString &text, const QFontMetricsF &metrics, double wrapWidth)
-{
-    QString normal = text;
-    normal.replace("\r\n", "\n");
-    normal.replace('\r', '\n');
-    QStringList lines;
-    for (const QString &paragraph : normal.split('\n')) {
-        if (wrapWidth <= 0 || metrics.horizontalAdvance(paragraph) <= wrapWidth) {
-            lines << paragraph;
-            continue;
-        }
-        QString line;
-        for (const QString &word : paragraph.split(' ')) {
-            const QString tried = line.isEmpty() ? word : line + ' ' + word;
-            if (!line.isEmpty() && metrics.horizontalAdvance(tried) > wrapWidth) {
-                lines << line;
-                line = word;
-            } else {
-                line = tried;
-            }
-        }
-        lines << line;
-    }
-    return lines;
-}
-
-} // namespace
-
 PageGraphics::PageGraphics(double width, double height) : m_width(width), m_height(height) {}
 
 PageGraphics::~PageGraphics() = default;
@@ -73,7 +41,7 @@ int PageGraphics::DrawString(const QString &text, double x, double y, double wra
     m_painter->setFont(font);
     applyPen();
     const QFontMetricsF metrics(font, m_painter->device());
-    const QStringList lines = layoutLines(text, metrics, wrapWidth);
+    const QStringList lines = WrapLines(text, wrapWidth);
     double baseline = y;
     for (const QString &line : lines) {
         m_painter->drawText(QPointF(x, baseline), line);
@@ -84,7 +52,12 @@ int PageGraphics::DrawString(const QString &text, double x, double y, double wra
 
 QStringList PageGraphics::WrapLines(const QString &text, double wrapWidth)
 {
-    return layoutLines(text, QFontMetricsF(currentFont(), m_painter ? m_painter->device() : nullptr), wrapWidth);
+    if (wrapWidth > 0)
+        return FitLines(text, wrapWidth, 0);
+    QString normal = text;
+    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    normal.replace('\r', '\n');
+    return normal.split('\n');
 }
 
 QStringList PageGraphics::FitLines(const QString &text, double width, int maxLines)

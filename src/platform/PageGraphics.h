@@ -2,7 +2,8 @@
 // One drawing surface for printed pages and PDF files, in points from the
 // page's top-left corner, with the settings the pages use: TextFont,
 // TextSize, Bold, Italic, ForeColor. A character 13 in a string starts a new
-// line; a wrap width breaks long lines at blanks.
+// line; a wrap width breaks long lines at blanks, and a word wider than the
+// width where it reaches the edge.
 
 #include <QColor>
 #include <QFont>
@@ -37,7 +38,8 @@ public:
     double StringWidth(const QString &text);
     double TextHeight();
     // The lines DrawString draws a text as, at the current font: broken at
-    // character 13 and new lines, and between words within the wrap width.
+    // character 13 and new lines and, within a wrap width above 0, as
+    // FitLines breaks them, none cut.
     QStringList WrapLines(const QString &text, double wrapWidth);
     // The lines a text takes in a frame of that width at the current font: as
     // WrapLines, a word wider than the frame broken where it reaches the edge,

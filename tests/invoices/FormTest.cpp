@@ -3,6 +3,7 @@
 
 #include "common/Application.h"
 #include "help/HelpWindow.h"
+#include "invoices/InvoiceWindow.h"
 #include "common/Money.h"
 
 #include <QTextEdit>
@@ -527,6 +528,100 @@ TEST_F(FormTest, QuitIsDisabledWhileTheFormIsInFront)
     form->Event_EnableMenuItems();
     ASSERT_NE(form->menuItem("FileQuit"), nullptr);
     EXPECT_FALSE(form->menuItem("FileQuit")->isEnabled());
+}
+
+} // namespace
+} // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST_F(FormTest, TheWindowSystemsCloseDoesWhatCloseDoesInEitherMode)
+{
+    addAnn();
+    file().exec("INSERT INTO InvoiceDB (RefID, ClientID, Total, DateDue) VALUES ('300', '500', '$40.00', '1-Feb-2010');");
+    // Opened from the list, which closed: back to a fresh list.
+    newInvoiceFromHub();
+    ASSERT_TRUE(openInvoice("300", "500"));
+    closeFromTheWindowSystem(NewInvoiceWindow::ifOpen());
+    settle();
+    EXPECT_EQ(NewInvoiceWindow::ifOpen(), nullptr);
+    ASSERT_NE(InvoiceWindow::ifOpen(), nullptr);
+    EXPECT_TRUE(InvoiceWindow::ifOpen()->isVisible());
+    InvoiceWindow::ifOpen()->close();
+    settle();
+
+    // A new invoice: back to the Student Details page, after the question about its typing.
+    newInvoiceFromHub();
+    typeAndLeave("DescriptionField", "Lessons");
+    answers.enqueue(Answer::Cancel);
+    closeFromTheWindowSystem(NewInvoiceWindow::ifOpen());
+    settle();
+    ASSERT_NE(NewInvoiceWindow::ifOpen(), nullptr);
+    EXPECT_EQ(questions, QStringList{"Invoice 301 has not been stored. Store it before it goes?"});
+    answers.enqueue(Answer::No);
+    closeFromTheWindowSystem(NewInvoiceWindow::ifOpen());
+    settle();
+    EXPECT_EQ(NewInvoiceWindow::ifOpen(), nullptr);
+    EXPECT_EQ(InvoiceWindow::ifOpen(), nullptr);
+    EXPECT_TRUE(ClientWindow::ifOpen()->isVisible());
+}
+
+TEST_F(FormTest, ALongStreetShowsWholeInItsAddressColumn)
+{
+    addStudent("500", "Adams", "Ann",
+               "StreetName = 'Flat 12, The Old Granary Buildings, 1234 Long Winding Road', Suburb = 'Kew', "
+               "City = 'Melbourne', Zip = '3101', BillFirstName = 'Bob', BillLastName = 'Adams', "
+               "BillStreetName = 'Unit 7, Riverside Commercial Estate, 99 Industrial Avenue', "
+               "BillSuburb = 'Hawthorn', BillCity = 'Sydney', BillZip = '2000'");
+    newInvoiceFromHub();
+    for (const char *name : {"Namelabel", "BillNameLabel"}) {
+        QLabel *column = on<QLabel>(name);
+        // Laid out within the column's width, the whole text takes no more than its height.
+        const QRect needed = column->fontMetrics().boundingRect(
+            QRect(0, 0, column->contentsRect().width(), 10000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+            column->text());
+        EXPECT_TRUE(column->wordWrap()) << name;
+        EXPECT_LE(needed.height(), column->contentsRect().height()) << name;
+        EXPECT_LE(column->heightForWidth(column->contentsRect().width()), column->height()) << name;
+        EXPECT_GT(column->heightForWidth(column->contentsRect().width()), 0) << name;
+    }
+}
+
+TEST_F(FormTest, HeadingTypingWhileTheFileIsHeldWaitsOnceAndIsWrittenWithTheStoreOrClose)
+{
+    addAnn();
+    file().exec("UPDATE HeadingDB SET Name = 'Jo Keys';");
+    newInvoiceFromHub();
+    auto lock = std::make_unique<HeldFile>(databasePath());
+    field("HeadingName")->setFocus(Qt::MouseFocusReason);
+    field("HeadingName")->end(false);
+    QTest::keyClicks(field("HeadingName"), "!");
+    EXPECT_EQ(dialogs.messages, QStringList{"The invoice heading could not be saved to the database."});
+    lock.reset();
+    // The keys after it are kept on the form, not tried one by one.
+    QTest::keyClicks(field("HeadingName"), "ab");
+    EXPECT_EQ(file().value("SELECT Name FROM HeadingDB"), "Jo Keys");
+    EXPECT_EQ(field("HeadingName")->text(), "Jo Keys!ab");
+    pressOn("CancelButton");
+    EXPECT_EQ(NewInvoiceWindow::ifOpen(), nullptr);
+    EXPECT_EQ(file().value("SELECT Name FROM HeadingDB"), "Jo Keys!ab");
+
+    // The store writes it too, whatever becomes of the invoice.
+    newInvoiceFromHub();
+    lock = std::make_unique<HeldFile>(databasePath());
+    field("HeadingName")->setFocus(Qt::MouseFocusReason);
+    field("HeadingName")->end(false);
+    QTest::keyClicks(field("HeadingName"), "?");
+    lock.reset();
+    QTest::keyClicks(field("HeadingName"), "#");
+    pressOn("Storerbttn");
+    EXPECT_EQ(file().value("SELECT Name FROM HeadingDB"), "Jo Keys!ab?#");
+    // Written, the next key writes again at once.
+    field("HeadingName")->setFocus(Qt::MouseFocusReason);
+    field("HeadingName")->end(false);
+    QTest::keyClicks(field("HeadingName"), "+");
+    EXPECT_EQ(file().value("SELECT Name FROM HeadingDB"), "Jo Keys!ab?#+");
 }
 
 } // namespace

@@ -85,8 +85,8 @@ TEST_F(PageTest, ThePageHoldsEveryTextAtItsPlace)
         {"9 Tune St", 36, 75, 0, 10, true},
         {"555 0101", 35, 117, 370, 10, false},
         {"Billing Address", 221, 190, 0, 10, true},
-        {"Ann Adams\r1 High St Kew\rMelbourne 3101", 30, 225, 0, 10, false},
-        {"Bob Adams\r2 Low Rd  Hawthorn\rSydney\r2000", 221, 225, 0, 10, false},
+        {"Ann Adams\r1 High St Kew\rMelbourne 3101", 30, 225, 185, 10, false},
+        {"Bob Adams\r2 Low Rd  Hawthorn\rSydney\r2000", 221, 225, 170, 10, false},
         {"500", 490, 205, 0, 10, false},
         {"200", 490, 230, 0, 10, false},
         {"1-Jan-2010", 490, 255, 0, 10, false},
@@ -169,6 +169,106 @@ TEST_F(PageTest, ALongDescriptionStaysInsideItsOwnLine)
     EXPECT_EQ(page.string("Book")->y, 336);
 }
 
+// The lines a recorded text call put on the page, as the surface lays them out.
+QStringList drawnLines(RecordingPageGraphics &page, const Call &call)
+{
+    page.TextSize = call.size;
+    page.Bold = call.bold;
+    return page.WrapLines(call.text, call.width);
+}
+
+TEST_F(PageTest, AWordWiderThanItsColumnIsBrokenInsideIt)
+{
+    const QString word = QStringLiteral("Piano-lessons-autumn-term-2026/weekly(12x45min)");
+    InvoicePageTexts texts;
+    texts.description[0] = word;
+    texts.quantity[0] = "12";
+    texts.subTotal[1] = QString(40, QLatin1Char('9'));
+    RecordingPageGraphics page;
+    drawInvoicePage(page, texts);
+    struct Column {
+        double x, width, top;
+        QString text;
+    } columns[] = {{35, 208, 315, word}, {455, 87, 336, texts.subTotal[1]}};
+    for (const Column &column : columns) {
+        QString shown;
+        for (const Call &call : page.calls) {
+            if (call.kind != RecordingPageGraphics::Kind::String || call.x != column.x || call.y < column.top
+                || call.y >= column.top + 21)
+                continue;
+            for (const QString &line : drawnLines(page, call)) {
+                EXPECT_LE(page.StringWidth(line), column.width) << line.toStdString();
+                shown += line;
+            }
+        }
+        EXPECT_EQ(shown, column.text);
+    }
+    // The surface's wrap width itself breaks such a word.
+    page.TextSize = 10;
+    const QStringList lines = page.WrapLines(word, 100);
+    EXPECT_GT(lines.size(), 1);
+    EXPECT_EQ(lines.join(""), word);
+    for (const QString &line : lines)
+        EXPECT_LE(page.StringWidth(line), 100) << line.toStdString();
+}
+
+TEST_F(PageTest, LongNamesAndAddressesWrapInsideTheirOwnColumnsAndLoseNothing)
+{
+    InvoicePageTexts texts;
+    texts.billingCaption = "Billing Address";
+    texts.refId = "200";
+    const QString cr(QChar(13));
+    texts.studentAddress = "Annabel-Louise Montgomery-Fitzwilliam" + cr + "Flat 12, The Old Granary Buildings, 1234 "
+                           "Long Winding Road Kew East" + cr + "Melbourne 3101";
+    texts.billingAddress = "Bartholomew Montgomery-Fitzwilliam" + cr + "Unit 7, Riverside Commercial Estate,  "
+                           "Hawthorn" + cr + "Sydney" + cr + "2000";
+    struct Block {
+        double x, right;
+        QString text;
+    } blocks[] = {{30, 221, texts.studentAddress}, {221, 395, texts.billingAddress}};
+    RecordingPageGraphics page;
+    drawInvoicePage(page, texts);
+    for (const Block &block : blocks) {
+        QStringList shown;
+        for (const Call &call : page.calls) {
+            if (call.kind != RecordingPageGraphics::Kind::String || call.x != block.x || call.y < 225 || call.y >= 292)
+                continue;
+            const QStringList lines = drawnLines(page, call);
+            for (int i = 0; i < lines.size(); ++i) {
+                EXPECT_LT(call.x + page.StringWidth(lines[i]), block.right) << lines[i].toStdString();
+                // Above the item heading's letters.
+                EXPECT_LT(call.y + i * page.TextHeight() + call.size * 0.22, 292 - 10 * 0.72) << lines[i].toStdString();
+                shown << lines[i].split(' ', Qt::SkipEmptyParts);
+            }
+        }
+        // Every word of the block is on the page.
+        QStringList words;
+        for (const QString &line : QString(block.text).replace(cr, " ").split(' ', Qt::SkipEmptyParts))
+            words << line;
+        EXPECT_EQ(shown, words);
+    }
+}
+
+TEST_F(PageTest, PrintAndPdfReachedWithoutAClickMoveThroughTheTotalFirst)
+{
+    NewInvoiceWindow *form = typedInvoice();
+    dialogs.saveAnswers.enqueue(QDir(folder()).filePath("keys.pdf"));
+    // The caret stays in a sub total, as a keyboard shortcut or an
+    // accessibility client presses the button without moving it.
+    typeOver(field("SubTotalField2"), "265");
+    form->PFDbttn_Action();
+    settle();
+    EXPECT_EQ(field("TotalField")->text(), "$385.00");
+    const QString text = pdftotext(QDir(folder()).filePath("keys.pdf"));
+    EXPECT_TRUE(text.contains("$385.00")) << text.toStdString();
+
+    typeOver(field("SubTotalField3"), "15");
+    form->PrintGrphbttn_Action();
+    settle();
+    EXPECT_EQ(field("TotalField")->text(), "$400.00");
+    EXPECT_EQ(form->pageTexts().total, "$400.00");
+}
+
 TEST_F(PageTest, PrintingBringsTheTotalUpToDateAndDrawsTheSheet)
 {
     typedInvoice();
@@ -227,7 +327,8 @@ TEST_F(PageTest, SaveAsPdfWritesOnePageTheViewerOpens)
         EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF")) << c.chosen;
         QFile::remove(pdf);
     }
-    EXPECT_EQ(dialogs.savePrompts.first(), "Student Invoice 4317.pdf");
+    // The same name whatever the invoice.
+    EXPECT_EQ(dialogs.savePrompts, QStringList(4, "Student Invoice.pdf"));
     dialogs.saveAnswers.enqueue(QDir(folder()).filePath("ann"));
     pressOn("PFDbttn");
     const QString text = pdftotext(QDir(folder()).filePath("ann.pdf"));

@@ -43,11 +43,28 @@ TEST_F(StoreTest, ANewInvoiceIsInsertedOnceAndThenUpdated)
     EXPECT_EQ(count("InvoiceDB"), 1);
 }
 
-TEST_F(StoreTest, StoreBringsTheSumsUpToDateBeforeItWrites)
+TEST_F(StoreTest, ASubTotalTypedByHandIsWhatStorePrintAndPdfWrite)
 {
     addAnn();
     typeInvoice();
-    // Typed without leaving the field: the store still works it out.
+    typeOver(field("QuantityField"), "4");
+    typeAndLeave("UnitPriceField", "25");
+    EXPECT_EQ(field("SubTotalField")->text(), "100");
+    typeAndLeave("SubTotalField", "90");
+    EXPECT_EQ(field("TotalField")->text(), "90");
+    pressOn("Storerbttn");
+    EXPECT_EQ(dialogs.messages, QStringList{kRecordStored});
+    EXPECT_EQ(invoices("Quantity, UnitPrice, SubTotal, Total"),
+              (std::vector<QStringList>{{"4", "25", "90", "$90.00"}}));
+    // Printed and written as the form shows it (both dialogs cancelled).
+    pressOn("PrintGrphbttn");
+    pressOn("PFDbttn");
+    EXPECT_EQ(field("SubTotalField")->text(), "90");
+    EXPECT_EQ(NewInvoiceWindow::ifOpen()->pageTexts().subTotal[0], "90");
+    EXPECT_EQ(NewInvoiceWindow::ifOpen()->pageTexts().total, "$90.00");
+    EXPECT_EQ(invoices("SubTotal, Total"), (std::vector<QStringList>{{"90", "$90.00"}}));
+
+    // Leaving the quantity works the line out again, and the store writes that.
     typeOver(field("QuantityField"), "4");
     pressOn("Storerbttn");
     EXPECT_EQ(invoices("Quantity, SubTotal, Total"), (std::vector<QStringList>{{"4", "100", "$100.00"}}));
@@ -130,15 +147,21 @@ TEST_F(StoreTest, AnAmountTooLargeToBeSummedExactlyIsRefusedAndNothingTurnsIntoZ
         pressOn("CancelButton");
     }
 
-    // A total typed by hand with no subtotals is the total box's to refuse.
-    dialogs.messages.clear();
+    // A total typed by hand with no subtotals, too large to be summed: said so.
+    for (const char *typed : {"1e400", "99999999999999999"}) {
+        dialogs.messages.clear();
+        newInvoiceFromHub();
+        typeAndLeave("TotalField", typed);
+        EXPECT_EQ(field("TotalField")->text(), typed);
+        typeOver(field("DateDueField"), "1-Feb-2010");
+        pressOn("Storerbttn");
+        EXPECT_EQ(dialogs.messages, QStringList{"The total is too large for the invoice to add up exactly."}) << typed;
+        EXPECT_EQ(count("InvoiceDB"), 0);
+        answers.enqueue(Answer::No);
+        pressOn("CancelButton");
+    }
     newInvoiceFromHub();
-    typeAndLeave("TotalField", "1e400");
-    EXPECT_EQ(field("TotalField")->text(), "1e400");
     typeOver(field("DateDueField"), "1-Feb-2010");
-    pressOn("Storerbttn");
-    EXPECT_EQ(dialogs.messages, QStringList{kNoTotalMessage});
-    EXPECT_EQ(count("InvoiceDB"), 0);
 
     // Lines each within what can be summed, whose total is not.
     dialogs.messages.clear();
@@ -275,16 +298,21 @@ TEST_F(StoreTest, AFailedWriteSaysSoWritesNothingAndKeepsTheForm)
     EXPECT_EQ(count("AttendanceDB"), 1);
 }
 
-TEST_F(StoreTest, AnErasedPaidDateLeavesTheInvoiceUnpaid)
+TEST_F(StoreTest, AnErasedPaidDateKeepsTheInvoicePaidAsItsLedgerCopyStays)
 {
     addAnn();
     typeInvoice("1-Feb-2010", "3-Feb-2010");
     pressOn("Storerbttn");
     field("Paydate")->clear();
+    typeAndLeave("QuantityField", "3");
+    dialogs.messages.clear();
     pressOn("Storerbttn");
-    EXPECT_EQ(invoices("Paid, Paidate"), (std::vector<QStringList>{{"", ""}}));
-    EXPECT_EQ(field("Paystatus")->text(), "");
-    EXPECT_EQ(count("AttendanceDB"), 1); // the copy made stays
+    EXPECT_EQ(dialogs.messages, QStringList{kRecordStored});
+    EXPECT_EQ(invoices("Paid, Paidate, Total"), (std::vector<QStringList>{{"Paid", "", "$75.00"}}));
+    EXPECT_EQ(field("Paystatus")->text(), "Paid");
+    // No ledger step runs without a paid date: the copy stays as it was made.
+    EXPECT_EQ(file().rows("SELECT Date, Amount FROM AttendanceDB"),
+              (std::vector<QStringList>{{"3-Feb-2010", "50.00"}}));
 }
 
 } // namespace

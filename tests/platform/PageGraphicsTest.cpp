@@ -177,10 +177,12 @@ TEST_F(PageGraphicsTest, FittedLinesStayInsideTheirFrame)
     ASSERT_EQ(cut.size(), 2);
     EXPECT_TRUE(cut[1].endsWith(QChar(0x2026)));
     EXPECT_LE(page.StringWidth(cut[1]), width);
-    // What DrawString draws: broken at character 13, no word broken, no wrap without a width.
+    // What DrawString draws: broken at character 13, no wrap without a width,
+    // and within a width as the fitted lines are, uncut.
     EXPECT_EQ(page.WrapLines(QString("Lesson with Ann\rNext"), 0), (QStringList{"Lesson with Ann", "Next"}));
+    EXPECT_EQ(page.WrapLines("Supercalifragilisticexpialidocious", 0), QStringList{"Supercalifragilisticexpialidocious"});
     EXPECT_EQ(page.WrapLines("Supercalifragilisticexpialidocious", width / 4),
-              QStringList{"Supercalifragilisticexpialidocious"});
+              page.FitLines("Supercalifragilisticexpialidocious", width / 4, 0));
 }
 
 } // namespace
