@@ -161,13 +161,6 @@ std::optional<RecordSet> listedRow(Database &db, const QString &rowId, const QSt
                      {rowId, refId, clientId});
 }
 
-QString listSelect(const QString &where)
-{
-    return QStringLiteral("SELECT rowid AS ListRowId, %1, %2, %3, %4, %5, %6, %7 FROM %8%9 ORDER BY CAST(%1 AS INTEGER), %1")
-        .arg(InvoiceTable::RefID, InvoiceTable::ClientID, InvoiceTable::Name, InvoiceTable::Total, InvoiceTable::DateDue,
-             InvoiceTable::Paid, InvoiceTable::Paidate, InvoiceTable::Table, where);
-}
-
 // Steps the list statement row by row, each row's columns read straight
 // into the row handed over: the rows are never held twice.
 bool listRows(const QString &sql, const QStringList &values, const TakeRow &take)
@@ -182,20 +175,6 @@ bool listRows(const QString &sql, const QStringList &values, const TakeRow &take
 }
 
 } // namespace
-
-bool allInvoices(const TakeRow &take)
-{
-    return listRows(listSelect(QString()), {}, take);
-}
-
-bool invoicesOf(const QString &clientId, const TakeRow &take)
-{
-    // A missing number lists with the empty one; any other is found through
-    // the index on the student's number.
-    const QString where = (clientId.isEmpty() ? QStringLiteral(" WHERE IFNULL(%1, '') = ?") : QStringLiteral(" WHERE %1 = ?"))
-                              .arg(InvoiceTable::ClientID);
-    return listRows(listSelect(where), {clientId}, take);
-}
 
 QString listCopyComment()
 {
@@ -461,7 +440,8 @@ bool allInvoiceIds(std::vector<qint64> &ids)
 
 bool invoiceIdsOf(const QString &clientId, std::vector<qint64> &ids)
 {
-    // As invoicesOf(): a missing number lists with the empty one.
+    // A missing number lists with the empty one; any other is found through
+    // the index on the student's number.
     const QString where = (clientId.isEmpty() ? QStringLiteral(" WHERE IFNULL(%1, '') = ?") : QStringLiteral(" WHERE %1 = ?"))
                               .arg(InvoiceTable::ClientID);
     return listIds(listIdSelect(where), {clientId}, ids);

@@ -111,11 +111,6 @@ struct ListRow {
 
 // Takes the rows of a list read one at a time, in their order.
 using TakeRow = std::function<void(ListRow &&)>;
-// Every invoice, and one student's, by invoice number as a number (1000
-// after 999), each handed to `take`; false when the table cannot be read
-// (some rows may have been handed over before).
-bool allInvoices(const TakeRow &take);
-bool invoicesOf(const QString &clientId, const TakeRow &take);
 
 // Whether the ledger holds the copy of the listed invoice; nothing when it
 // cannot be read.
