@@ -256,16 +256,8 @@ bool NewInvoiceWindow::typingMayGo()
     if (!hasUnstoredTyping())
         return true;
     const QString number = m_ui->RefIDLabel->text();
-    switch (Dialogs::current().ask("Invoice " + number + " has not been stored. Store it before it goes?", true)) {
-    case Answer::Yes:
-        // A store that was refused has said why; the form stays with its typing.
-        return store();
-    case Answer::No:
-        return true;
-    case Answer::Cancel:
-        return false;
-    }
-    return false;
+    return storeBeforeGoing("Invoice " + number + " has not been stored. Store it before it goes?",
+                            [this] { return store(); });
 }
 
 bool NewInvoiceWindow::mayLeave()

@@ -252,16 +252,7 @@ bool NewAttendanceWindow::mayLeave()
     const QString question =
         editing ? "The changes to entry " + m_shown.refId + " have not been stored. Store them before they go?"
                 : QStringLiteral("This entry has not been stored. Store it before it goes?");
-    switch (Dialogs::current().ask(question, true)) {
-    case Answer::Yes:
-        // A store that was refused has said why; the form stays with its typing.
-        return storeEntry();
-    case Answer::No:
-        return true;
-    case Answer::Cancel:
-        return false;
-    }
-    return false;
+    return storeBeforeGoing(question, [this] { return storeEntry(); });
 }
 
 void NewAttendanceWindow::Event_Close()

@@ -132,4 +132,17 @@ void Dialogs::install(Dialogs *dialogs)
     g_installed = dialogs;
 }
 
+bool storeBeforeGoing(const QString &question, const std::function<bool()> &store)
+{
+    switch (Dialogs::current().ask(question, true)) {
+    case Answer::Yes:
+        return store();
+    case Answer::No:
+        return true;
+    case Answer::Cancel:
+        return false;
+    }
+    return false;
+}
+
 } // namespace velmora

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QPrinter;
 
 namespace velmora {
@@ -48,6 +50,11 @@ public:
     // Installs another implementation (tests); nullptr restores the real one.
     static void install(Dialogs *dialogs);
 };
+
+// Asks whether typing not yet stored is to be stored before the page goes:
+// Yes runs the store (a refused store has said why, and the page stays), No
+// lets the page go, Cancel keeps it. True when the page may go.
+bool storeBeforeGoing(const QString &question, const std::function<bool()> &store);
 
 // Turns the program's character-13 line breaks into new lines for display.
 QString displayText(const QString &text);
