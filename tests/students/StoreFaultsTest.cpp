@@ -8,8 +8,6 @@
 namespace velmora::test {
 namespace {
 
-const QString kNotSaved = QStringLiteral("The change could not be saved to the database.");
-
 class StoreFaultsTest : public HubTest {
 protected:
     void SetUp() override
@@ -41,6 +39,114 @@ TEST_F(StoreFaultsTest, AWriteThatFailedIsTriedAgainAtTheNextStoreAndThePageStay
     EXPECT_EQ(dialogs.messages.size(), 2);
     EXPECT_EQ(stored("City", "500"), "Carlton");
     EXPECT_EQ(shownId(), "501");
+}
+
+TEST_F(StoreFaultsTest, AButtonPressedWhileAFailingEditIsTypedSaysItOnceAndNeitherLeavesNorOpensAPage)
+{
+    // Every button that stores the page, moves it on, hides it or opens
+    // another page. A press by the mouse takes the caret from the field; one
+    // by the keyboard (or a platform whose buttons take no focus) leaves it there.
+    const struct {
+        const char *button;
+        bool byMouse;
+    } presses[] = {
+        {"Invoicebttn", true},      {"Incomebttn", true},    {"Attenbut", true},       {"Schedbttn", true},
+        {"ClinetAppoint", true},    {"ClntBillbtt", true},   {"AtaGlancebttn", true},  {"InvNewBtt", true},
+        {"InvSelClntbttn11", true}, {"GotodateBttn", true},  {"NextButton", true},     {"PrevButton", true},
+        {"NewClientButton", true},  {"FindButton", true},    {"CloseButton1", true},   {"DeleteClientButton", true},
+        {"Invoicebttn", false},     {"NextButton", false},   {"CloseButton1", false},
+    };
+    ClientWindow *hub = openHub();
+    for (const auto &p : presses) {
+        SCOPED_TRACE(std::string(p.button) + (p.byMouse ? " by the mouse" : " by the keyboard"));
+        dialogs.messages.clear();
+        activate(hub);
+        typeOver(onHub<QLineEdit>("CityField"), QStringLiteral("Carlton ") + p.button);
+        {
+            HeldFile lock(databasePath());
+            if (p.byMouse)
+                press(onHub<QPushButton>(p.button));
+            else
+                onHub<QPushButton>(p.button)->click();
+            settle();
+            EXPECT_EQ(dialogs.messages, QStringList{kNotSaved});
+        }
+        ASSERT_EQ(ClientWindow::ifOpen(), hub);
+        EXPECT_TRUE(hub->isVisible());
+        QWidgetList shown;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (qobject_cast<Window *>(window) && window->isVisible())
+                shown << window;
+        EXPECT_EQ(shown, QWidgetList{hub}); // no other page opened
+        EXPECT_EQ(shownId(), "500");
+        EXPECT_EQ(onHub<QLineEdit>("CityField")->text(), QStringLiteral("Carlton ") + p.button);
+        EXPECT_EQ(stored("City", "500"), "Kew");
+    }
+    // Once the file answers, the edit is kept as the page moves on.
+    dialogs.messages.clear();
+    press(onHub<QPushButton>("NextButton"));
+    EXPECT_EQ(stored("City", "500"), "Carlton CloseButton1");
+    EXPECT_EQ(shownId(), "501");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(StoreFaultsTest, AStudentWhoseRowCannotBeReadIsSaidAndThePageKeepsTheOneItShows)
+{
+    addStudentThatCannotBeRead("502", "Cole", "Cy");
+    openHub();
+    press(onHub<QPushButton>("NextButton"));
+    ASSERT_EQ(shownId(), "501");
+    press(onHub<QPushButton>("NextButton"));
+    EXPECT_EQ(dialogs.messages, QStringList{kStudentUnreadable});
+    EXPECT_EQ(shownId(), "501");
+    EXPECT_EQ(onHub<QLineEdit>("LastNameField")->text(), "Baker");
+    // The cursor stayed with Baker: Prev goes on from there.
+    press(onHub<QPushButton>("PrevButton"));
+    EXPECT_EQ(shownId(), "500");
+    EXPECT_EQ(dialogs.messages.size(), 1);
+}
+
+TEST_F(StoreFaultsTest, StudentsThatCannotBeReadAreSaidNoBlankPageIsOfferedAndTheyAreReadAgainAtTheNextStep)
+{
+    const QString unreadable = QStringLiteral("The students could not be read from the database, so none can be shown.");
+    // The file held by another program as the page opens, then let go.
+    {
+        openDatabase();
+        auto lock = std::make_unique<HeldFile>(databasePath());
+        ClientWindow *hub = openHub();
+        EXPECT_EQ(dialogs.messages, QStringList{unreadable});
+        EXPECT_FALSE(onHub<QLineEdit>("LastNameField")->isEnabled()); // nothing to type a new student into
+        EXPECT_EQ(shownId(), "");
+        for (const char *button : {"NextButton", "NewClientButton"}) {
+            press(onHub<QPushButton>(button));
+            EXPECT_EQ(dialogs.messages.last(), unreadable) << button;
+            EXPECT_EQ(shownId(), "") << button; // no new number handed out
+        }
+        EXPECT_EQ(dialogs.messages.size(), 3);
+        lock->release();
+        press(onHub<QPushButton>("NextButton"));
+        EXPECT_EQ(dialogs.messages.size(), 3);
+        EXPECT_EQ(shownId(), "500");
+        EXPECT_EQ(onHub<QLineEdit>("LastNameField")->text(), "Adams");
+        EXPECT_TRUE(onHub<QLineEdit>("LastNameField")->isEnabled());
+        press(onHub<QPushButton>("NextButton"));
+        EXPECT_EQ(shownId(), "501");
+        hub->close();
+        settle();
+    }
+    // A damaged page of the students' table: said at every step; Close goes.
+    dialogs.messages.clear();
+    Vlrdatabase5.reset();
+    damageStudentsTable();
+    openHub();
+    EXPECT_EQ(dialogs.messages, QStringList{unreadable});
+    for (const char *button : {"NextButton", "NewClientButton", "PrevButton"})
+        press(onHub<QPushButton>(button));
+    EXPECT_EQ(dialogs.messages, QStringList(4, unreadable));
+    EXPECT_EQ(shownId(), "");
+    press(onHub<QPushButton>("CloseButton1"));
+    EXPECT_EQ(ClientWindow::ifOpen(), nullptr);
+    EXPECT_EQ(dialogs.messages.size(), 4);
 }
 
 TEST_F(StoreFaultsTest, AFieldKeepsTextOfAnyLength)
