@@ -574,7 +574,8 @@ void ClientWindow::removeStudent(const QString &clientId)
     const int rows = hub->listCount();
     if (rows > 0) {
         hub->setListIndex(rows - 1);
-    } else {
+    } else if (hub->m_listRead) {
+        // A page that could not read the students offers no new number.
         const QString next = StudentStore::nextClientID();
         hub->m_ui->IDField->setText(next.isEmpty() ? QStringLiteral("500") : next);
     }

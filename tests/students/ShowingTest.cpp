@@ -162,7 +162,7 @@ TEST_F(ShowingTest, WhenTheStoreFailsTheHubKeepsItsStudentAndTheAskingPageStaysW
             HeldFile lock(databasePath(), "BEGIN IMMEDIATE");
             page.pickBaker();
             EXPECT_EQ(dialogs.messages, QStringList{kNotSaved});
-            EXPECT_TRUE(page.stillAsking());
+            ASSERT_TRUE(page.stillAsking());
             EXPECT_EQ(shownId(), "500");
             EXPECT_EQ(onHub<QLineEdit>("LastNameField")->text(), "Adams");
             EXPECT_EQ(onHub<QLineEdit>("CityField")->text(), "Carlton");

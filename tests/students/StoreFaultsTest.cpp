@@ -41,36 +41,59 @@ TEST_F(StoreFaultsTest, AWriteThatFailedIsTriedAgainAtTheNextStoreAndThePageStay
     EXPECT_EQ(shownId(), "501");
 }
 
-TEST_F(StoreFaultsTest, AButtonPressedWhileAFailingEditIsTypedSaysItOnceAndNeitherLeavesNorOpensAPage)
+TEST_F(StoreFaultsTest, AButtonWhoseStoreFailsSaysItOnceAndNeitherLeavesNorOpensAPage)
 {
+    // How the edit stands as the button is pressed: left already (it said
+    // so then, and the button's store tries it again), or still being typed
+    // as the mouse takes the caret from it, or as the keyboard (or a
+    // platform whose buttons take no focus) presses the button.
+    enum class Edit { LeftBefore, TypedMouse, TypedKeyboard };
     // Every button that stores the page, moves it on, hides it or opens
-    // another page. A press by the mouse takes the caret from the field; one
-    // by the keyboard (or a platform whose buttons take no focus) leaves it there.
-    const struct {
+    // another page ("Delete Student" stores nothing: only the field it ends
+    // the editing of).
+    const char *buttons[] = {"Invoicebttn",   "Incomebttn",  "Attenbut",         "Schedbttn",
+                             "ClinetAppoint", "ClntBillbtt", "AtaGlancebttn",    "InvNewBtt",
+                             "InvSelClntbttn11", "GotodateBttn", "NextButton",   "PrevButton",
+                             "NewClientButton", "FindButton", "CloseButton1"};
+    struct Case {
         const char *button;
-        bool byMouse;
-    } presses[] = {
-        {"Invoicebttn", true},      {"Incomebttn", true},    {"Attenbut", true},       {"Schedbttn", true},
-        {"ClinetAppoint", true},    {"ClntBillbtt", true},   {"AtaGlancebttn", true},  {"InvNewBtt", true},
-        {"InvSelClntbttn11", true}, {"GotodateBttn", true},  {"NextButton", true},     {"PrevButton", true},
-        {"NewClientButton", true},  {"FindButton", true},    {"CloseButton1", true},   {"DeleteClientButton", true},
-        {"Invoicebttn", false},     {"NextButton", false},   {"CloseButton1", false},
+        Edit edit;
+        bool held; // the file held by another program; else the table refuses the write at once
     };
+    std::vector<Case> cases;
+    for (const char *button : buttons)
+        cases.push_back({button, Edit::LeftBefore, false});
+    for (const char *button : {"Invoicebttn", "NextButton", "CloseButton1", "DeleteClientButton"}) {
+        cases.push_back({button, Edit::TypedMouse, false});
+        cases.push_back({button, Edit::TypedKeyboard, false});
+    }
+    cases.push_back({"Invoicebttn", Edit::LeftBefore, true});
+    cases.push_back({"Invoicebttn", Edit::TypedMouse, true});
+
     ClientWindow *hub = openHub();
-    for (const auto &p : presses) {
-        SCOPED_TRACE(std::string(p.button) + (p.byMouse ? " by the mouse" : " by the keyboard"));
-        dialogs.messages.clear();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + std::to_string(int(c.edit)) + (c.held ? " held" : ""));
         activate(hub);
-        typeOver(onHub<QLineEdit>("CityField"), QStringLiteral("Carlton ") + p.button);
-        {
-            HeldFile lock(databasePath());
-            if (p.byMouse)
-                press(onHub<QPushButton>(p.button));
-            else
-                onHub<QPushButton>(p.button)->click();
-            settle();
-            EXPECT_EQ(dialogs.messages, QStringList{kNotSaved});
+        typeOver(onHub<QLineEdit>("CityField"), QStringLiteral("Carlton ") + c.button);
+        auto lock = c.held ? std::make_unique<HeldFile>(databasePath()) : nullptr;
+        if (!c.held)
+            file().exec("CREATE TRIGGER refuse BEFORE UPDATE ON ClientDB BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+        if (c.edit == Edit::LeftBefore) {
+            tabOut(onHub<QLineEdit>("CityField"));
+            ASSERT_EQ(dialogs.messages, QStringList{kNotSaved});
         }
+        dialogs.messages.clear();
+        if (c.edit == Edit::TypedKeyboard)
+            onHub<QPushButton>(c.button)->click();
+        else
+            press(onHub<QPushButton>(c.button));
+        settle();
+        EXPECT_EQ(dialogs.messages, QStringList{kNotSaved});
+        if (lock)
+            lock->release();
+        else
+            file().exec("DROP TRIGGER refuse;");
+
         ASSERT_EQ(ClientWindow::ifOpen(), hub);
         EXPECT_TRUE(hub->isVisible());
         QWidgetList shown;
@@ -79,13 +102,15 @@ TEST_F(StoreFaultsTest, AButtonPressedWhileAFailingEditIsTypedSaysItOnceAndNeith
                 shown << window;
         EXPECT_EQ(shown, QWidgetList{hub}); // no other page opened
         EXPECT_EQ(shownId(), "500");
-        EXPECT_EQ(onHub<QLineEdit>("CityField")->text(), QStringLiteral("Carlton ") + p.button);
+        EXPECT_EQ(onHub<QLineEdit>("CityField")->text(), QStringLiteral("Carlton ") + c.button);
         EXPECT_EQ(stored("City", "500"), "Kew");
+        dialogs.messages.clear();
+        kit::closeWindowsBut({hub}); // each case from the hub alone
+        hub->showInFront();
     }
     // Once the file answers, the edit is kept as the page moves on.
-    dialogs.messages.clear();
     press(onHub<QPushButton>("NextButton"));
-    EXPECT_EQ(stored("City", "500"), "Carlton CloseButton1");
+    EXPECT_EQ(stored("City", "500"), "Carlton Invoicebttn");
     EXPECT_EQ(shownId(), "501");
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
