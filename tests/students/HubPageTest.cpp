@@ -5,6 +5,7 @@
 #include "help/HelpWindow.h"
 #include "shell/Dialog1.h"
 #include "shell/FrontPageDestinations.h"
+#include "students/SelectionWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -239,6 +240,17 @@ TEST_F(HubPageTest, TwoStudentsSharingANumberAreEachShownAndWrittenByTheirOwnRow
     typeOver(onHub<QLineEdit>("CityField"), "Leeds");
     tabOut(onHub<QLineEdit>("CityField"));
     EXPECT_EQ(rows(), (std::vector<QStringList>{{"Adams", "Ann", "Kew"}, {"Baker", "Bob", "Leeds"}}));
+
+    // Picked in the grid: the row picked is shown.
+    press(onHub<QPushButton>("PrevButton"));
+    ASSERT_EQ(onHub<QLineEdit>("LastNameField")->text(), "Adams");
+    press(onHub<QPushButton>("AtaGlancebttn"));
+    SelectionWindow *grid = SelectionWindow::ifOpen();
+    ASSERT_NE(grid, nullptr);
+    grid->setListIndex(1);
+    press(control<QPushButton>(grid, "PushButton1"));
+    EXPECT_EQ(SelectionWindow::ifOpen(), nullptr);
+    EXPECT_EQ(onHub<QLineEdit>("LastNameField")->text(), "Baker");
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
