@@ -26,7 +26,8 @@ const QString kStudent = QStringLiteral("Select * From ClientDB WHERE ClientID =
 const QString kHeading = editableSelect(QStringLiteral("* FROM HeadingDB LIMIT 1"));
 const QString kHighestInvoice = QStringLiteral("SELECT MAX(CAST(\"RefID\" AS INTEGER)) FROM \"InvoiceDB\"");
 const QString kHighestCopy = QStringLiteral("SELECT MAX(CAST(\"Attndxtr2\" AS INTEGER)) FROM \"AttendanceDB\"");
-const QString kInvoice = editableSelect(QStringLiteral("* FROM InvoiceDB WHERE RefID = ? AND IFNULL(ClientID, '') = ?"));
+const QString kInvoice =
+    editableSelect(QStringLiteral("* FROM InvoiceDB WHERE RefID = ? AND IFNULL(ClientID, '') = ? ORDER BY rowid LIMIT 1"));
 const QString kInsertInvoice = QStringLiteral(
     "INSERT INTO \"InvoiceDB\" (\"RefID\", \"ClientID\", \"Name\", \"Description\", \"Quantity\", \"UnitPrice\","
     " \"SubTotal\", \"Descrpt2\", \"Quantity2\", \"UnitPrice2\", \"SubTotal2\", \"Descript3\", \"Quantity3\","
@@ -136,10 +137,12 @@ Operation storeNewInvoice()
             settle();
             activate(form());
             state->number = label("RefIDLabel");
-            control<QLineEdit>(form(), "DescriptionField")->setText(QStringLiteral("Piano lessons"));
-            control<QLineEdit>(form(), "QuantityField")->setText(QStringLiteral("4"));
-            control<QLineEdit>(form(), "UnitPriceField")->setText(QStringLiteral("45"));
-            control<QLineEdit>(form(), "DateDueField")->setText(QStringLiteral("14-Jan-2025"));
+            // Typed as the user types, field after field: leaving the unit
+            // price works the line's sum and the total out.
+            typeOver(control<QLineEdit>(form(), "DescriptionField"), QStringLiteral("Piano lessons"));
+            typeOver(control<QLineEdit>(form(), "QuantityField"), QStringLiteral("4"));
+            typeOver(control<QLineEdit>(form(), "UnitPriceField"), QStringLiteral("45"));
+            typeOver(control<QLineEdit>(form(), "DateDueField"), QStringLiteral("14-Jan-2025"));
         },
         [](Run &) { click(control<QPushButton>(form(), "Storerbttn")); },
         [state](Run &run) {

@@ -64,7 +64,7 @@ ClientWindow *hubShowing(const QString &clientId)
     ClientWindow *hub = ClientWindow::instance();
     hub->showInFront();
     activate(hub);
-    if (!hub->showStudent(clientId))
+    if (hub->showStudent(clientId) != Showing::Shown)
         throw StepFailed(QStringLiteral("the hub's list holds no student %1").arg(clientId));
     control<QPushButton>(hub, "Attenbut")->setFocus(Qt::OtherFocusReason);
     settle();

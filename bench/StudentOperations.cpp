@@ -34,11 +34,16 @@ namespace velmora::bench {
 
 namespace {
 
-const QString kList = QStringLiteral(
+const QString kList = QStringLiteral("Select LastName, FirstName, ClientID, Clinxtr1, Clinxtr2, Clinxt3, appnt,"
+                                     " rowid AS ListRowId From ClientDB ORDER by LastName");
+// What the students' list shows of each row: the row id is held, not shown.
+const QString kListShown = QStringLiteral(
     "Select LastName, FirstName, ClientID, Clinxtr1, Clinxtr2, Clinxt3, appnt From ClientDB ORDER by LastName");
 const QString kOne = QStringLiteral("Select * From ClientDB WHERE ClientID = ?");
 const QString kOneForEdit = editableSelect(QStringLiteral("* From ClientDB WHERE ClientID = ?"));
-const QString kFind = QStringLiteral("Select ClientID From ClientDB WHERE velmora_startswith(LastName, ?)");
+// The student's row as the list read it, for loading it and writing its fields.
+const QString kRow = QStringLiteral("* From ClientDB WHERE rowid = CAST(? AS INTEGER) AND IFNULL(ClientID, '') = ?");
+const QString kFind = QStringLiteral("Select ClientID, rowid From ClientDB WHERE velmora_startswith(LastName, ?)");
 // The highest number is asked of each table that carries one.
 const QString kNextIdOf = QStringLiteral("SELECT MAX(CAST(\"ClientID\" AS INTEGER)) FROM \"%1\"");
 const QString kHeading = editableSelect(QStringLiteral("* from HeadingDB"));
@@ -124,6 +129,12 @@ QString nextNumber(Studio &studio)
 QString rowidOf(Studio &studio, const QString &clientId)
 {
     return studio.sql().value(QStringLiteral("SELECT rowid FROM ClientDB WHERE ClientID = ?"), {clientId});
+}
+
+// Loading the student's row, as the page's list read it.
+Sql loadRow(Studio &studio, const QString &clientId)
+{
+    return {QStringLiteral("Select ") + kRow, {rowidOf(studio, clientId), clientId}};
 }
 
 QString expectShown(const QString &what, const QString &shown, const Student &expected)
@@ -238,13 +249,15 @@ Operation openStudentDetails()
             QString wrong = expectShown(QStringLiteral("opening"), shownId(hub), *first);
             if (wrong.isEmpty())
                 wrong = listHolds(QStringLiteral("the students' list"), control<QTableView>(hub, "SelectionTable")->model(),
-                                  run.studio.sql(), kList);
+                                  run.studio.sql(), kListShown);
             if (wrong.isEmpty())
                 wrong = controlsHold(QStringLiteral("the student shown"), hub, kHubFields, run.studio.sql(), kHubColumns,
                                      {first->id});
             return wrong;
         },
-        [first](Run &) { return std::vector<Sql>{{kList, {}, QStringLiteral("SelectionTable")}, {kOne, {first->id}}}; },
+        [first](Run &run) {
+            return std::vector<Sql>{{kList, {}, QStringLiteral("SelectionTable")}, loadRow(run.studio, first->id)};
+        },
         false,
         [first](Run &) {
             return std::vector<Sql>{{kList, {}, QStringLiteral("SelectionTable")},
@@ -281,7 +294,7 @@ Operation step(const char *name, const char *button, int by)
         },
         [state, startRow, by](Run &run) {
             const int row = startRow(run);
-            return std::vector<Sql>{{kOne, {state->list[size_t(row)].id}}, {kOne, {state->list[size_t(row + by)].id}}};
+            return std::vector<Sql>{{kOne, {state->list[size_t(row)].id}}, loadRow(run.studio, state->list[size_t(row + by)].id)};
         },
     };
 }
@@ -313,7 +326,7 @@ Operation fieldSave()
         },
         [](Run &run) {
             const QString id = pick(run, 1).student.id;
-            return std::vector<Sql>{{kOneForEdit, {id}},
+            return std::vector<Sql>{{editableSelect(kRow), {rowidOf(run.studio, id), id}},
                                     {kWriteColumn.arg(QStringLiteral("StreetName")),
                                      {QStringLiteral("%1 Raw Parade").arg(run.index + 1), rowidOf(run.studio, id)}}};
         },
@@ -358,7 +371,10 @@ Operation find()
         },
         [](Run &run) {
             const QString name = pick(run, 1).student.lastName;
-            return std::vector<Sql>{{kFind, {name}}, {kOne, {firstStartingWith(run.studio, name)}}};
+            // The page shown is stored first (the student shown is looked up), then the one found loaded.
+            return std::vector<Sql>{{kFind, {name}},
+                                    {kOne, {run.studio.listOrder().front().id}},
+                                    loadRow(run.studio, firstStartingWith(run.studio, name))};
         },
     };
 }
@@ -430,7 +446,7 @@ Operation storeStudent()
             while (values.size() < 14)
                 values << QString();
             return std::vector<Sql>{{kOneForEdit, {id}}, {kOne, {id}}, {kStoreStudent, values}, {kList},
-                                    {kOne, {run.studio.listOrder().front().id}}};
+                                    loadRow(run.studio, run.studio.listOrder().front().id)};
         },
     };
 }
@@ -506,8 +522,8 @@ Operation deleteStudent()
                                     {QStringLiteral("DELETE FROM AttendanceDB WHERE ClientID = ?"), {id}},
                                     {QStringLiteral("COMMIT")},
                                     {kList},
-                                    {kOne, {first}},
-                                    {kOne, {lastId}}};
+                                    loadRow(studio, first),
+                                    loadRow(studio, lastId)};
         },
     };
 }
@@ -552,7 +568,7 @@ Operation studentsAtAGlance()
         [](Run &run) {
             const SelectionWindow *page = mustBeOpen(SelectionWindow::ifOpen(), "students at a glance");
             return listHolds(QStringLiteral("the grid"), control<QTableView>(page, "SelectionTable")->model(),
-                             run.studio.sql(), kList);
+                             run.studio.sql(), kListShown);
         },
         [](Run &run) {
             return std::vector<Sql>{{kOne, {pick(run, 1).student.id}}, {kList, {}, QStringLiteral("SelectionTable")}};

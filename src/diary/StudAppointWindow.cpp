@@ -88,9 +88,9 @@ void StudAppointWindow::setListIndex(int row)
     selectRow(m_ui->SelectionTable, row);
 }
 
-void StudAppointWindow::selectStudent(const QString &clientId)
+void StudAppointWindow::selectStudent(const StudentRow &student)
 {
-    setListIndex(clientId.isEmpty() ? -1 : m_students->rowOf(clientId));
+    setListIndex(student.clientId.isEmpty() ? -1 : m_students->rowOf(student));
 }
 
 void StudAppointWindow::TopButton_Action()
@@ -137,28 +137,29 @@ void StudAppointWindow::StudentHISTBttn_Action()
 
 void StudAppointWindow::pick(bool bringForward)
 {
-    // The pick is checked before anything closes: a refused pick leaves the
-    // diary, the hub and this list as they were.
     const int row = listIndex();
+    // An open diary closes first and keeps its page as it closes, so the
+    // next one shows the student picked; one that cannot keep its page
+    // stays, and said why, and so does this list.
+    if (DiaryWindow *diary = DiaryWindow::ifOpen(); diary && !diary->close())
+        return;
     if (row < 0) {
         SelectionErrorDialog::open(CallerAttendance); // a list with no row selected
         return;
     }
-    // The number names the student, whatever order the hub's list stands in.
-    const QString clientId = m_students->clientIdAt(row);
+    // The row names the student, whatever order the hub's list stands in.
     ShownStudent &hub = shownStudent();
-    if (!hub.showStudent(clientId)) {
+    switch (hub.showStudent(m_students->studentAt(row))) {
+    case Showing::Shown:
+        break;
+    case Showing::NotListed:
         Dialogs::current().message(
             QStringLiteral("That student is not on the Student Details page's list, so no history is shown."));
         return;
+    case Showing::Refused:
+        return; // the hub said why and keeps its student: no history of anyone else
     }
     const QString fullName = hub.firstName() + QLatin1Char(' ') + hub.lastName();
-
-    // An open diary keeps its page as it closes, and the next one shows the
-    // new student; one that cannot keep its page stays, and said why, and
-    // so does this list.
-    if (DiaryWindow *diary = DiaryWindow::ifOpen(); diary && !diary->close())
-        return;
 
     hub.presentForEditing();
     close(); // this window is gone after this: only the hub and the history are touched

@@ -4,6 +4,7 @@
 // and hands the student's name to the history.
 
 #include "platform/Window.h"
+#include "students/StudentStore.h"
 
 #include <memory>
 
@@ -28,8 +29,8 @@ public:
     // row outside the list selects none.
     int listIndex() const;
     void setListIndex(int row);
-    // Highlights the student with that number; none when the list holds no such student.
-    void selectStudent(const QString &clientId);
+    // Highlights that student; none when the list holds no such student.
+    void selectStudent(const StudentRow &student);
 
     void TopButton_Action();
     void BottomButton_Action();

@@ -347,19 +347,16 @@ Stored store(Invoice &invoice)
 
     // The row the form was given, or for a new invoice the first of its number and student.
     QString rowId = invoice.rowId;
-    if (rowId.isEmpty()) {
-        auto key = db.select(QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ? AND IFNULL(%3, '') = ? ORDER BY rowid LIMIT 1")
-                                 .arg(InvoiceTable::Table, InvoiceTable::RefID, InvoiceTable::ClientID),
-                             {invoice.refId, invoice.clientId});
-        if (!key)
-            return Stored::Failed;
-        rowId = key->field(0);
-    }
-    auto row = listedRow(db, rowId, invoice.refId, invoice.clientId);
+    auto row = rowId.isEmpty()
+                   ? db.select(editableSelect(QStringLiteral("* FROM %1 WHERE %2 = ? AND IFNULL(%3, '') = ? ORDER BY rowid LIMIT 1")
+                                                  .arg(InvoiceTable::Table, InvoiceTable::RefID, InvoiceTable::ClientID)),
+                               {invoice.refId, invoice.clientId})
+                   : listedRow(db, rowId, invoice.refId, invoice.clientId);
     if (!row)
         return Stored::Failed;
     Payment before;
     if (!row->eof()) {
+        rowId = QString::number(row->rowId());
         before = storedPayment(*row);
         // The name stays as the first store wrote it.
         row->edit();
@@ -378,10 +375,7 @@ Stored store(Invoice &invoice)
             added.setField(invoice.columns.names()[i], invoice.columns.values()[i]);
         if (!db.insertRecord(InvoiceTable::Table, added))
             return Stored::Failed;
-        auto key = db.select(QStringLiteral("SELECT last_insert_rowid()"));
-        if (!key || key->eof())
-            return Stored::Failed;
-        rowId = key->field(0);
+        rowId = QString::number(db.lastInsertedRowId());
     }
 
     bool newCopy = false;

@@ -426,6 +426,11 @@ bool Database::insertRecord(const QString &table, const Record &record)
                record.values());
 }
 
+qint64 Database::lastInsertedRowId() const
+{
+    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+}
+
 bool Database::commit()
 {
     m_error.clear();

@@ -69,6 +69,9 @@ public:
     QString field(const QString &name) const;
     QString field(int index) const;
 
+    // The current row's row id, for an editable select; 0 at eof.
+    qint64 rowId() const { return editable() && !eof() ? m_rowids[m_current] : 0; }
+
     // Edit mode: set fields, then update writes them to the current row.
     bool editable() const { return !m_table.isEmpty(); }
     void edit();
@@ -142,6 +145,8 @@ public:
     bool execute(const QString &sql, const QStringList &values = {});
     // Inserts a new row; the table name must be one of the program's own.
     bool insertRecord(const QString &table, const Record &record);
+    // The row id of the row the last insert on this connection made.
+    qint64 lastInsertedRowId() const;
     // Writes are already in the file (autocommit); kept as a step for the pages
     // that make one. False only when the connection is closed.
     bool commit();

@@ -27,9 +27,11 @@
 #include "students/StudentStore.h"
 #include "ui_ClientWindow.h"
 
-#include <QTableView>
+#include <QApplication>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QPointer>
+#include <QTableView>
 
 namespace velmora {
 
@@ -103,7 +105,15 @@ ClientWindow::ClientWindow() : m_ui(std::make_unique<Ui::ClientWindowForm>())
         {m_ui->CommentsField, ClientTable::Comments},
         {m_ui->apptfield, ClientTable::Appointment, Cleaning::AsTyped, Saving::Never},
     };
-    m_fields.watchWith(m_watcher, [this](QWidget *field) { leaveField(field); });
+    m_fields.watchWith(m_watcher, [this](QWidget *field) {
+        leaveField(field);
+        // A press on a button that takes the caret from a field whose write
+        // then fails: the user was told as the field was left, so the
+        // button's press knows it and does not act (its store would only
+        // say it again).
+        if (m_watcher.isUnsaved(field) && QGuiApplication::mouseButtons() != Qt::NoButton)
+            m_refusedFor = QApplication::focusWidget();
+    });
 
     wireButton(m_ui->PrevButton, &ClientWindow::PrevButton_Action);
     wireButton(m_ui->NextButton, &ClientWindow::NextButton_Action);
@@ -129,8 +139,13 @@ void ClientWindow::wireButton(QAbstractButton *button, Handler action)
 {
     // Every button first ends the editing of the field being edited, so its
     // save runs before the action, whether or not the click took the focus.
-    connect(button, &QAbstractButton::clicked, this, [this, action] {
-        leaveFocusedField();
+    // A write that failed on the way was said once: the button stops there,
+    // as its own store would stop, without saying it again.
+    connect(button, &QAbstractButton::clicked, this, [this, button, action] {
+        const bool toldOnTheWay = m_refusedFor == button;
+        m_refusedFor = nullptr;
+        if (toldOnTheWay || !leaveFocusedField())
+            return;
         (this->*action)();
     });
 }
@@ -139,16 +154,36 @@ void ClientWindow::wireButton(QAbstractButton *button, Handler action)
 
 void ClientWindow::Event_Open()
 {
-    fillList();
-    if (listCount() > 0)
+    if (fillList() && listCount() > 0)
         setListIndex(0);
 }
 
-void ClientWindow::fillList()
+bool ClientWindow::fillList()
 {
-    // Read again, the list selects no row.
-    const QSignalBlocker quiet(m_ui->SelectionTable->selectionModel());
-    m_students->refill();
+    {
+        // Read again, the list selects no row.
+        const QSignalBlocker quiet(m_ui->SelectionTable->selectionModel());
+        m_listRead = m_students->refill();
+    }
+    // A page that could not read the students offers no blank page to be
+    // taken for a new student: its fields take no typing until they are read.
+    for (const FieldColumn &entry : m_fields.entries())
+        entry.field->setEnabled(m_listRead);
+    if (!m_listRead)
+        Dialogs::current().message(
+            QStringLiteral("The students could not be read from the database, so none can be shown."));
+    return m_listRead;
+}
+
+bool ClientWindow::holdsStudents()
+{
+    if (m_listRead)
+        return true;
+    // The next step reads them again and shows the first, as the opening
+    // would have; the step itself goes no further.
+    if (fillList() && listCount() > 0)
+        setListIndex(0);
+    return false;
 }
 
 int ClientWindow::listIndex() const
@@ -156,10 +191,15 @@ int ClientWindow::listIndex() const
     return selectedRow(m_ui->SelectionTable);
 }
 
-void ClientWindow::setListIndex(int row)
+bool ClientWindow::setListIndex(int row)
 {
+    const int was = listIndex();
     selectRowQuietly(row);
-    SelectionTable_Change();
+    if (row < 0 || row >= listCount() || loadStudent(m_students->studentAt(row)))
+        return true;
+    // The cursor stays with the student the fields still show.
+    selectRowQuietly(was);
+    return false;
 }
 
 void ClientWindow::selectRowQuietly(int row)
@@ -175,17 +215,22 @@ void ClientWindow::selectRowQuietly(int row)
 void ClientWindow::SelectionTable_Change()
 {
     const int row = listIndex();
-    if (row < 0)
-        return;
-    loadStudent(m_students->clientIdAt(row));
+    if (row >= 0)
+        loadStudent(m_students->studentAt(row));
 }
 
-void ClientWindow::loadStudent(const QString &clientId)
+bool ClientWindow::loadStudent(const StudentRow &row)
 {
-    auto student = StudentStore::read(clientId);
-    if (!student || student->eof())
-        return; // the fields keep what they show
+    // By its row: another tool may have left two students under one number.
+    auto student = StudentStore::read(row);
+    if (!student || student->eof()) {
+        // The fields keep what they show, and the page says why.
+        Dialogs::current().message(student ? QStringLiteral("That student is no longer in the database.")
+                                           : QStringLiteral("The student could not be read from the database."));
+        return false;
+    }
     m_shownStored = true;
+    m_shownRowId = row.rowId;
     // Showing a student is not an edit: it leaves TextChanged as it is, and
     // what the fields held before is given up for the student now shown.
     const FieldWatcher::Loading loading(m_watcher);
@@ -194,13 +239,30 @@ void ClientWindow::loadStudent(const QString &clientId)
     // An open diary books the student this page shows.
     if (DiaryWindow *diary = DiaryWindow::ifOpen())
         diary->showLastViewed();
+    return true;
 }
 
-void ClientWindow::selectQuietly(const QString &clientId)
+void ClientWindow::selectStored(const QString &clientId)
 {
+    // A number just given out is the only row that carries it.
     const int row = m_students->rowOf(clientId);
-    if (row >= 0)
-        selectRowQuietly(row);
+    if (row < 0)
+        return;
+    selectRowQuietly(row);
+    m_shownRowId = m_students->studentAt(row).rowId;
+}
+
+StudentRow ClientWindow::shownRow() const
+{
+    return StudentRow(m_ui->IDField->text(), m_shownRowId);
+}
+
+bool ClientWindow::nothingTyped() const
+{
+    for (const FieldColumn &entry : m_fields.entries())
+        if (entry.field != m_ui->IDField && !fieldText(entry.field).isEmpty())
+            return false;
+    return true;
 }
 
 // ---- What the other pages ask of the shown student ----
@@ -225,15 +287,20 @@ int ClientWindow::listCount() const
     return m_students->rowCount();
 }
 
-bool ClientWindow::showStudent(const QString &clientId)
+Showing ClientWindow::showStudent(const StudentRow &student)
 {
+    // Another page moving the page on is leaving the student shown: it is
+    // stored first, as the page's own steps store it, and a store that fails
+    // keeps it (the page said why). A page that could not read the students
+    // held none: it reads them again.
+    if (m_listRead ? !SaveClientDatabase() : !fillList())
+        return Showing::Refused;
     // The list may stand in another order than the asking page's (a sorted
-    // grid, a name changed since the list was read): the number finds the row.
-    const int row = m_students->rowOf(clientId);
+    // grid, a name changed since the list was read): the row finds the student.
+    const int row = m_students->rowOf(student);
     if (row < 0)
-        return false;
-    setListIndex(row);
-    return true;
+        return Showing::NotListed;
+    return setListIndex(row) ? Showing::Shown : Showing::Refused;
 }
 
 void ClientWindow::presentForEditing()
@@ -258,7 +325,7 @@ void ClientWindow::findLastName(const QString &start)
 
 bool ClientWindow::SaveClientDatabase()
 {
-    if (!Vlrdatabase5)
+    if (!Vlrdatabase5 || !holdsStudents())
         return false;
     // An edit whose write failed is written now, or the page stays on it.
     if (!m_watcher.saveUnsaved())
@@ -281,8 +348,12 @@ bool ClientWindow::SaveClientDatabase()
     if (!stored->eof() && (m_shownStored || !stored->field(ClientTable::ClientID).isEmpty()))
         return true;
     if (m_ui->LastNameField->text().isEmpty()) {
+        // A new student in whose fields nothing was typed holds nothing to keep.
+        if (nothingTyped())
+            return true;
+        // What was typed stays on the page, and the page with it.
         Dialogs::current().message(QStringLiteral("Every Record must have a valid Lastname"));
-        return true;
+        return false;
     }
     if (!dateOfBirthStorable())
         return false;
@@ -301,7 +372,7 @@ bool ClientWindow::SaveClientDatabase()
     // The list is read again and selects the student just stored, so Delete,
     // Next and Prev act from the student shown.
     fillList();
-    selectQuietly(id);
+    selectStored(id);
     m_shownStored = true;
     return true;
 }
@@ -321,9 +392,11 @@ bool ClientWindow::dateOfBirthStorable()
 
 // ---- Saving a field when it is left ----
 
-void ClientWindow::leaveFocusedField()
+bool ClientWindow::leaveFocusedField()
 {
+    QWidget *editing = focusWidget();
     m_watcher.leaveFocused();
+    return !m_watcher.isUnsaved(editing);
 }
 
 void ClientWindow::moveCaret(QWidget *to)
@@ -357,7 +430,7 @@ void ClientWindow::leaveField(QWidget *field)
             return; // the user was told; the column keeps its value, the edit stays unsaved
         value = checked;
     }
-    keepStudentField(m_watcher, *entry, m_ui->IDField->text(), value);
+    keepStudentField(m_watcher, *entry, shownRow(), value);
 }
 
 void ClientWindow::LastNameField_LostFocus()
@@ -463,6 +536,7 @@ void ClientWindow::NewClientButton_Action()
     // writes to a number that has no row, never into the student shown before.
     m_ui->IDField->setText(number);
     m_shownStored = false;
+    m_shownRowId.clear();
     {
         const FieldWatcher::Loading loading(m_watcher);
         m_fields.clearExcept(m_ui->IDField);
@@ -500,7 +574,8 @@ void ClientWindow::removeStudent(const QString &clientId)
     const int rows = hub->listCount();
     if (rows > 0) {
         hub->setListIndex(rows - 1);
-    } else {
+    } else if (hub->m_listRead) {
+        // A page that could not read the students offers no new number.
         const QString next = StudentStore::nextClientID();
         hub->m_ui->IDField->setText(next.isEmpty() ? QStringLiteral("500") : next);
     }
@@ -516,7 +591,8 @@ void ClientWindow::FindButton_Action()
 
 void ClientWindow::CloseButton1_Action()
 {
-    if (!SaveClientDatabase())
+    // A page that could not read the students holds none to store.
+    if (m_listRead && !SaveClientDatabase())
         return;
     // The invoice list and the ledger page close with the hub, but only
     // where they are open; none is opened just to be closed. One that
@@ -603,9 +679,10 @@ void ClientWindow::Incomebttn_Action()
 {
     if (refuseWithoutStudent())
         return;
-    // The page first, then the save; the hub hides until the page closes.
+    // Stored first: a store that fails keeps the hub, with what it holds.
+    if (!SaveClientDatabase())
+        return;
     Paymentwindow::instance()->showInFront();
-    SaveClientDatabase();
     hide();
 }
 
@@ -613,20 +690,23 @@ void ClientWindow::Schedbttn_Action()
 {
     if (refuseWithoutStudent())
         return;
-    // The diary first, then the save, as the other page buttons do.
+    // Stored first, as every page button stores; a store that fails opens nothing.
+    if (!SaveClientDatabase())
+        return;
     DiaryWindow *diary = DiaryWindow::instance();
     diary->showLastViewed();
     diary->showInFront();
-    SaveClientDatabase();
 }
 
 void ClientWindow::Invoicebttn_Action()
 {
     if (refuseWithoutStudent())
         return;
-    // The list first, then the save; the hub hides until the list's Close.
+    // Stored first: a store that fails keeps the hub, with what it holds;
+    // otherwise the hub hides until the list's Close.
+    if (!SaveClientDatabase())
+        return;
     openInvoiceList();
-    SaveClientDatabase();
     hide();
 }
 
@@ -635,10 +715,11 @@ void ClientWindow::ClinetAppoint_Action()
     if (!SaveClientDatabase())
         return;
     // The pick list reads the students afresh and highlights the shown one
-    // by its number: a student stored just now is found, and a list in
-    // another order cannot point at someone else.
+    // by its row: a student stored just now is found, and a list in
+    // another order, or a number another student shares, cannot point at
+    // someone else.
     StudAppointWindow *pickList = StudAppointWindow::instance();
-    pickList->selectStudent(clientId());
+    pickList->selectStudent(shownRow());
     if (AcceptableNumber)
         SaveClientDatabase();
     pickList->showInFront();
@@ -666,9 +747,10 @@ void ClientWindow::AtaGlancebttn_Action()
 
 bool ClientWindow::mayLeave()
 {
-    // Without a connection nothing can be stored anywhere: holding the page
-    // would only trap the user.
-    if (m_storedForClose || !Vlrdatabase5)
+    // Without a connection nothing can be stored anywhere, and a page that
+    // could not read the students holds none: holding the page would only
+    // trap the user.
+    if (m_storedForClose || !Vlrdatabase5 || !m_listRead)
         return true;
     // The store runs every edit not yet kept, the field being edited among them.
     return SaveClientDatabase();
@@ -687,8 +769,9 @@ bool ClientWindow::Event_MouseDown(int x, int y)
     if (strictlyInside(m_ui->HelpRectangle->geometry(), x, y)) {
         App().CallerWIndow = CallerStudentDetails;
         showHelpWindow();
-        leaveFocusedField();
-        SaveClientDatabase();
+        // A write that failed as the field was left was said: no store says it again.
+        if (leaveFocusedField())
+            SaveClientDatabase();
     }
     return false;
 }

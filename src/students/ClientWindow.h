@@ -11,6 +11,8 @@
 #include "students/ShownStudent.h"
 #include "students/StudentList.h"
 
+#include <QPointer>
+
 #include <memory>
 
 class QAbstractButton;
@@ -38,18 +40,24 @@ public:
     // Stores the page: first every field edit not yet kept, then the shown
     // student when no row carries its number yet (refusing a student without
     // a last name, or whose date of birth is no date); a new student stored
-    // is selected in the list read again. A stored student is left alone.
-    // False when something could not be stored: the page then said why and
-    // still shows what was typed, and the caller stops.
+    // is selected in the list read again. A stored student is left alone,
+    // and so is a new one in whose fields nothing was typed. False when
+    // something could not be stored: the page then said why and still shows
+    // what was typed, and the caller stops. While the students could not be
+    // read the page holds none: the store reads them again instead, shows
+    // the first (or says again that they cannot be read) and returns false,
+    // so the step that asked goes no further.
     bool SaveClientDatabase();
 
     // The date of birth check of this page; sets Valid.
     QString CheckDate(const QString &text);
 
     // The hidden list's selected row, -1 for none. Setting a row loads that
-    // student into the fields (also when it was selected already).
+    // student into the fields (also when it was selected already); when the
+    // student cannot be read the page says so, keeps the student it showed
+    // with its row, and false is returned.
     int listIndex() const;
-    void setListIndex(int row);
+    bool setListIndex(int row);
 
     // What the other pages ask of the shown student.
     QString clientId() const override;
@@ -57,7 +65,7 @@ public:
     QString lastName() const override;
     int listPosition() const override { return listIndex(); }
     int listCount() const override;
-    bool showStudent(const QString &clientId) override;
+    Showing showStudent(const StudentRow &student) override;
     bool storeFirst() override { return SaveClientDatabase(); }
     void present() override { showInFront(); }
     void refresh() override
@@ -70,8 +78,8 @@ public:
     void findLastName(const QString &start) override;
 
     // Runs the leave-save of the field being edited, so a button's action
-    // sees what was typed.
-    void leaveFocusedField();
+    // sees what was typed; false when its write failed (the user was told).
+    bool leaveFocusedField();
 
     // The record buttons.
     void PrevButton_Action();
@@ -122,11 +130,23 @@ public:
 private:
     using Handler = void (ClientWindow::*)();
 
-    void fillList();
+    // Reads the list again, no row selected. When the students cannot be
+    // read the page says so and holds none: its fields take no typing until
+    // a later read.
+    bool fillList();
+    // Reads the list again where it could not be read, and shows the first
+    // student; true when the list was read already.
+    bool holdsStudents();
     void selectRowQuietly(int row);
-    void loadStudent(const QString &clientId);
-    // Selects the list's row of that student without loading it again.
-    void selectQuietly(const QString &clientId);
+    // Shows the student's row in the fields; when it cannot be read the page
+    // says so, keeps what it shows, and false is returned.
+    bool loadStudent(const StudentRow &student);
+    // Selects the list's row of the student just stored, without loading it again.
+    void selectStored(const QString &clientId);
+    // The shown student's row; a new student's has no row id.
+    StudentRow shownRow() const;
+    // Nothing typed into the fields of a new student: it can go without a word.
+    bool nothingTyped() const;
     // Leaving a field of the map: writes it when it holds an edit not yet kept.
     void leaveField(QWidget *field);
     // The date of birth of a new student about to be stored: true when it is
@@ -148,6 +168,15 @@ private:
     // The shown student was read from its row or stored: from then on it is
     // a stored student, however its number reads. False for a new student.
     bool m_shownStored = false;
+    // The row id the shown student was read or stored under; empty for a new
+    // student. Loads and field writes reach that row alone, also where
+    // another tool gave two students one number.
+    QString m_shownRowId;
+    // The list was read: false while the students could not be read.
+    bool m_listRead = false;
+    // A field whose write failed as the caret left it for this control: a
+    // press of that button has said why already and does not act.
+    QPointer<QObject> m_refusedFor;
     // The page's own step has stored what it shows (or given it up, when the
     // student was deleted), so its close stores nothing again.
     bool m_storedForClose = false;

@@ -61,9 +61,12 @@ void FindDialog::FindButton_Action()
         return;
     }
 
+    // The row found is the student shown, even where another student shares
+    // its number. A page that cannot store what it holds, or read the
+    // student, said why: the dialog stays with the search.
     ShownStudent &student = shownStudent();
-    if (!found->eof())
-        student.showStudent(found->field(0));
+    if (!found->eof() && student.showStudent(StudentRow(found->field(0), found->field(1))) == Showing::Refused)
+        return;
     student.present();
     close();
 }

@@ -154,19 +154,23 @@ void SelectionWindow::pickSelectedStudent()
         SelectionErrorDialog::open(CallerAttendance); // a list with no row selected
         return;
     }
-    const QString clientId = m_students->clientIdAt(row);
+    const StudentRow picked = m_students->studentAt(row);
 
     // The hub's list may stand in another order (the grid was sorted, or a
-    // name changed since that list was read): the number finds the student.
-    const bool found = shownStudent().showStudent(clientId);
+    // name changed since that list was read): the row finds the student.
+    // A hub that cannot store what it holds, or read the student, said why:
+    // the grid stays with the pick.
+    const Showing shown = shownStudent().showStudent(picked);
+    if (shown == Showing::Refused)
+        return;
     shownStudent().presentForEditing();
     close(); // this page is gone after this: only the hub is touched from here on
     ShownStudent *student = shownStudentIfOpen();
     if (!student)
         return;
     student->refresh();
-    if (found)
-        student->showStudent(clientId);
+    if (shown == Showing::Shown)
+        student->showStudent(picked);
 }
 
 } // namespace velmora

@@ -3,9 +3,19 @@
 // They ask through this, never through the page's form, so the page's
 // controls stay its own.
 
+#include "students/StudentStore.h"
+
 #include <QString>
 
 namespace velmora {
+
+// What came of asking the page to show another student.
+enum class Showing {
+    Shown,     // the page shows that student
+    NotListed, // the page's list holds no such student: nothing changed, nothing said
+    Refused,   // the page could not store what it held, or read that student: it said why
+               // and keeps what it showed; the asking page stops
+};
 
 class ShownStudent {
 public:
@@ -20,9 +30,10 @@ public:
     virtual int listPosition() const = 0;
     virtual int listCount() const = 0;
 
-    // Shows the student with that number: selects its row of the list and
-    // loads it. False when the list holds no such student (nothing changes).
-    virtual bool showStudent(const QString &clientId) = 0;
+    // Shows that student: what the page holds is stored first, as its own
+    // stepping does, then the student's row of the list is selected and
+    // loaded.
+    virtual Showing showStudent(const StudentRow &student) = 0;
 
     // Stores the page before another page acts: a new student with a last
     // name is added, and what was typed is written. False when the store

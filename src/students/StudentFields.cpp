@@ -6,12 +6,12 @@
 
 namespace velmora {
 
-void keepStudentField(FieldWatcher &watcher, const FieldColumn &entry, const QString &clientId,
+void keepStudentField(FieldWatcher &watcher, const FieldColumn &entry, const StudentRow &student,
                       const QString &value)
 {
     if (entry.saving != Saving::OnLeave || !watcher.isUnsaved(entry.field))
         return;
-    if (StudentStore::writeColumn(clientId, entry.column, value) != StudentStore::Write::Failed) {
+    if (StudentStore::writeColumn(student, entry.column, value) != StudentStore::Write::Failed) {
         watcher.setUnsaved(entry.field, false);
         return;
     }
@@ -22,7 +22,7 @@ void keepStudentField(FieldWatcher &watcher, const FieldColumn &entry, const QSt
     // A file that cannot be written never takes the change: the field shows
     // again what the file holds, so nothing looks kept that was not.
     Dialogs::current().message(QStringLiteral("The database file cannot be changed, so this change was not kept."));
-    if (auto stored = StudentStore::read(clientId); stored && !stored->eof()) {
+    if (auto stored = StudentStore::read(student); stored && !stored->eof()) {
         const FieldWatcher::Loading loading(watcher);
         setFieldText(entry.field, stored->field(entry.column));
     }

@@ -25,6 +25,9 @@ constexpr ListColumn<QStringList> kListColumns[] = {
     {"Appointment", 90, cell<6>, SortAs::StoredText},
 };
 constexpr int kColumns = int(std::size(kListColumns));
+// The row id is read after the shown columns.
+constexpr int kRowId = StudentStore::kListRowIdField;
+static_assert(kRowId == kColumns);
 
 } // namespace
 
@@ -38,8 +41,8 @@ bool StudentListModel::refill()
         rows.reserve(size_t(students->recordCount()));
         for (; !students->eof(); students->moveNext()) {
             QStringList row;
-            row.reserve(kColumns);
-            for (int column = 0; column < kColumns; ++column)
+            row.reserve(kColumns + 1);
+            for (int column = 0; column <= kRowId; ++column)
                 row << students->field(column);
             rows.push_back(std::move(row));
         }
@@ -48,10 +51,18 @@ bool StudentListModel::refill()
     return students.has_value();
 }
 
-int StudentListModel::rowOf(const QString &clientId) const
+StudentRow StudentListModel::studentAt(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return StudentRow();
+    return StudentRow(at(row)[kStudentIdColumn], at(row)[kRowId]);
+}
+
+int StudentListModel::rowOf(const StudentRow &student) const
 {
     for (size_t row = 0; row < m_rows.size(); ++row)
-        if (m_rows[row][kStudentIdColumn] == clientId)
+        if (m_rows[row][kStudentIdColumn] == student.clientId
+            && (student.rowId.isEmpty() || m_rows[row][kRowId] == student.rowId))
             return int(row);
     return -1;
 }

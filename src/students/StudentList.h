@@ -7,6 +7,7 @@
 // user sorted a list.
 
 #include "common/ListModel.h"
+#include "students/StudentStore.h"
 
 #include <QStringList>
 
@@ -17,8 +18,8 @@ namespace velmora {
 // The column that holds a row's student number (ClientID).
 constexpr int kStudentIdColumn = 2;
 
-// A row holds the list statement's columns in their order; a sort orders
-// by a column's stored text.
+// A row holds the list statement's columns in their order, the row id last
+// (read, never shown); a sort orders by a column's stored text.
 class StudentListModel : public ListOf<QStringList> {
     Q_OBJECT
 public:
@@ -30,8 +31,11 @@ public:
     bool refill();
 
     QString clientIdAt(int row) const { return text(row, kStudentIdColumn); }
-    // The row of the student with that number; -1 when none carries it.
-    int rowOf(const QString &clientId) const;
+    // The student's row as this list read it.
+    StudentRow studentAt(int row) const;
+    // The list's row of that student (by number alone, the first row
+    // carrying it); -1 when the list holds none.
+    int rowOf(const StudentRow &student) const;
 };
 
 // Shows the model in the view with the seven columns' designed widths, one

@@ -11,15 +11,27 @@ namespace velmora::StudentStore {
 namespace {
 
 // The statements name the tables and columns from the tables' constants; the values are bound.
-const QString kOne = QStringLiteral("Select * From %1 WHERE %2 = ?").arg(ClientTable::Table, ClientTable::ClientID);
-const QString kOneForEdit =
-    editableSelect(QStringLiteral("* From %1 WHERE %2 = ?").arg(ClientTable::Table, ClientTable::ClientID));
+// A student by number alone, as the pages that know only the number ask.
+const QString kByNumber = QStringLiteral("* From %1 WHERE %2 = ?").arg(ClientTable::Table, ClientTable::ClientID);
+// The row a list read, while it still carries the number it was read with.
+const QString kByRow =
+    QStringLiteral("* From %1 WHERE rowid = CAST(? AS INTEGER) AND IFNULL(%2, '') = ?").arg(ClientTable::Table, ClientTable::ClientID);
 const QString kLedgerOf = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(LedgerTable::Table, LedgerTable::ClientID);
-const QString kFind = QStringLiteral("Select %1 From %2 WHERE %3(%4, ?)")
+const QString kFind = QStringLiteral("Select %1, rowid From %2 WHERE %3(%4, ?)")
                           .arg(ClientTable::ClientID, ClientTable::Table, QLatin1String(kStartsWith), ClientTable::LastName);
-const QString kList = QStringLiteral("Select %1, %2, %3, %4, %5, %6, %7 From %8 ORDER by %1")
+const QString kList = QStringLiteral("Select %1, %2, %3, %4, %5, %6, %7, rowid AS ListRowId From %8 ORDER by %1")
                           .arg(ClientTable::LastName, ClientTable::FirstName, ClientTable::ClientID, ClientTable::Balance,
                                ClientTable::LessonsLeft, ClientTable::Rate, ClientTable::Appointment, ClientTable::Table);
+
+// Every column of the student's row, in a set that can write it when asked.
+std::optional<RecordSet> selectRow(const StudentRow &student, bool forEdit)
+{
+    const bool byRow = !student.rowId.isEmpty();
+    const QString &rest = byRow ? kByRow : kByNumber;
+    const QString sql = forEdit ? editableSelect(rest) : QStringLiteral("Select ") + rest;
+    return byRow ? Vlrdatabase5->select(sql, {student.rowId, student.clientId})
+                 : Vlrdatabase5->select(sql, {student.clientId});
+}
 
 } // namespace
 
@@ -30,11 +42,11 @@ std::optional<RecordSet> readList()
     return Vlrdatabase5->select(kList);
 }
 
-std::optional<RecordSet> read(const QString &clientId)
+std::optional<RecordSet> read(const StudentRow &student)
 {
     if (!Vlrdatabase5)
         return std::nullopt;
-    return Vlrdatabase5->select(kOne, {clientId});
+    return selectRow(student, false);
 }
 
 std::optional<RecordSet> findLastNameStart(const QString &typed)
@@ -49,18 +61,18 @@ bool insert(const Record &student)
     return Vlrdatabase5 && Vlrdatabase5->insertRecord(ClientTable::Table, student);
 }
 
-Write writeColumn(const QString &clientId, const QString &column, const QString &value)
+Write writeColumn(const StudentRow &student, const QString &column, const QString &value)
 {
     if (!Vlrdatabase5)
         return Write::Failed;
-    auto student = Vlrdatabase5->select(kOneForEdit, {clientId});
-    if (!student)
+    auto row = selectRow(student, true);
+    if (!row)
         return Write::Failed;
-    if (student->eof())
+    if (row->eof())
         return Write::NoRow;
-    student->edit();
-    student->setField(column, value);
-    return student->update() ? Write::Written : Write::Failed;
+    row->edit();
+    row->setField(column, value);
+    return row->update() ? Write::Written : Write::Failed;
 }
 
 bool removeWithLedger(const QString &clientId)
@@ -68,7 +80,7 @@ bool removeWithLedger(const QString &clientId)
     if (!Vlrdatabase5)
         return false;
     Transaction together(*Vlrdatabase5);
-    auto student = Vlrdatabase5->select(kOneForEdit, {clientId});
+    auto student = selectRow(clientId, true);
     return together.active() && student && (student->eof() || student->deleteRecord())
            && Vlrdatabase5->execute(kLedgerOf, {clientId}) && together.commit();
 }

@@ -43,7 +43,7 @@ protected:
     void historyOf(const QString &clientId)
     {
         ClientWindow *hub = ClientWindow::ifOpen() ? ClientWindow::ifOpen() : openHub();
-        ASSERT_TRUE(hub->showStudent(clientId));
+        ASSERT_EQ(hub->showStudent(clientId), Showing::Shown);
         pressRecentAppointments();
         press(control<QPushButton>(pickList(), "StudentHISTBttn"));
         ASSERT_NE(history(), nullptr);

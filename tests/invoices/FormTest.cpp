@@ -82,7 +82,7 @@ TEST_F(FormTest, NewInvoiceOnAnOpenFormStartsUnpaidInNewModeForTheNewStudent)
     EXPECT_EQ(NewInvoiceWindow::ifOpen()->windowTitle(), "View Invoice");
     openHub();
     ASSERT_TRUE(onHub<QTableView>("SelectionTable"));
-    ClientWindow::ifOpen()->showStudent("501");
+    ASSERT_EQ(ClientWindow::ifOpen()->showStudent(StudentRow("501")), Showing::Shown);
     press(onHub<QPushButton>("InvNewBtt"));
     NewInvoiceWindow *form = NewInvoiceWindow::ifOpen();
     ASSERT_NE(form, nullptr);

@@ -520,7 +520,7 @@ TEST_F(EntryFormTest, TheFormKeepsTheLedgersStudentWhateverTheHubShows)
 {
     openHub();
     openLedger();
-    ASSERT_TRUE(shownStudent().showStudent("501"));
+    ASSERT_EQ(shownStudent().showStudent(StudentRow("501")), Showing::Shown);
     pressForForm("NewEntryButton11");
     EXPECT_EQ(onForm<QLineEdit>("ClientIDField")->text(), "500");
     fill("1-Jan-2010", "5", "");
@@ -581,7 +581,7 @@ TEST_F(EntryFormTest, AnEntryWhoseNumberIsTakenTwiceIsEditedAndDeletedAlone)
         return file().rows("SELECT RefID, ClientID, Amount, Method FROM AttendanceDB ORDER BY rowid");
     };
     openHub();
-    ASSERT_TRUE(shownStudent().showStudent("501"));
+    ASSERT_EQ(shownStudent().showStudent(StudentRow("501")), Showing::Shown);
     openLedger();
     ASSERT_EQ(column(3), QStringList({"5", "9"}));
 

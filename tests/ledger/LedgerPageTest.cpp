@@ -256,7 +256,7 @@ TEST_F(LedgerPageTest, ThePageKeepsItsStudentWhateverTheHubShowsSince)
     addEntry("2", "501", "70", "");
     openHub();
     openLedger();
-    ASSERT_TRUE(shownStudent().showStudent("501"));
+    ASSERT_EQ(shownStudent().showStudent(StudentRow("501")), Showing::Shown);
     press(onLedger<QPushButton>("PushButton3"));
     EXPECT_EQ(field("Balancefld"), "10");
     EXPECT_EQ(figures("500").value(0), "10");

@@ -12,6 +12,7 @@
 #include "students/SelectionErrorDialog.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
@@ -107,6 +108,31 @@ protected:
 
     static QString shownId() { return onHub<QLineEdit>("IDField")->text(); }
 
+    // Overwrites a page of the file with bytes no page holds, as a failing
+    // disk leaves it. Done before the program's connection reads the file.
+    void damagePage(int page) const
+    {
+        const qint64 size = file().value("PRAGMA page_size").toLongLong();
+        QFile bytes(databasePath());
+        ASSERT_TRUE(bytes.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(bytes.seek((page - 1) * size));
+        ASSERT_EQ(bytes.write(QByteArray(size, '\xff')), size);
+    }
+    // The students' table can no longer be read.
+    void damageStudentsTable() const
+    {
+        damagePage(file().value("SELECT rootpage FROM sqlite_master WHERE name = 'ClientDB'").toInt());
+    }
+    // A student listed as any other whose row can no longer be read: its
+    // billing comments, the row's last column, run on over a chain of pages
+    // of their own at the end of the file, and the one before the last is
+    // damaged, so the chain leads nowhere.
+    void addStudentThatCannotBeRead(const QString &id, const QString &last, const QString &first = QString())
+    {
+        addStudent(id, last, first, "BillComments = hex(zeroblob(10000))");
+        damagePage(file().value("PRAGMA page_count").toInt() - 1);
+    }
+
     // A click on the button, and the events it queued run.
     static void press(QAbstractButton *button) { kit::press(button); }
 };
@@ -122,6 +148,8 @@ inline void closeFromTheWindowSystem(QWidget *window)
 }
 
 inline const QString kNoLastName = QStringLiteral("Every Record must have a valid Lastname");
+inline const QString kNotSaved = QStringLiteral("The change could not be saved to the database.");
+inline const QString kStudentUnreadable = QStringLiteral("The student could not be read from the database.");
 inline const QString kNoStudentHeading =
     QStringLiteral("You must have a Student displayed before you can perform that operation.");
 inline const QString kNoStudentBody =

@@ -5,6 +5,7 @@
 #include "help/HelpWindow.h"
 #include "shell/Dialog1.h"
 #include "shell/FrontPageDestinations.h"
+#include "students/SelectionWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -208,6 +209,51 @@ TEST_F(HubPageTest, NewStudentIsStoredWithEveryFieldAndTheListIsReadAgain)
     EXPECT_EQ(onHub<QLineEdit>("LastNameField")->text(), "Miller");
 }
 
+TEST_F(HubPageTest, TwoStudentsSharingANumberAreEachShownAndWrittenByTheirOwnRow)
+{
+    // Left so by another tool: two rows under one number.
+    addStudent("500", "Adams", "Ann", "City='Kew'");
+    file().exec("INSERT INTO ClientDB (ClientID, LastName, FirstName, City) VALUES ('500', 'Baker', 'Bo', 'Ely');");
+    const auto rows = [this] { return file().rows("SELECT LastName, FirstName, City FROM ClientDB ORDER BY LastName"); };
+    openHub();
+    ASSERT_EQ(onHub<QLineEdit>("LastNameField")->text(), "Adams");
+    press(onHub<QPushButton>("NextButton"));
+    EXPECT_EQ(onHub<QLineEdit>("LastNameField")->text(), "Baker");
+    EXPECT_EQ(onHub<QLineEdit>("CityField")->text(), "Ely");
+
+    // Each edit reaches the row shown, whichever way the field is left.
+    typeOver(onHub<QLineEdit>("CityField"), "York");
+    tabOut(onHub<QLineEdit>("CityField"));
+    typeOver(onHub<QLineEdit>("FirstNameField"), "Bob");
+    press(onHub<QPushButton>("PrevButton"));
+    EXPECT_EQ(onHub<QLineEdit>("FirstNameField")->text(), "Ann");
+    EXPECT_EQ(rows(), (std::vector<QStringList>{{"Adams", "Ann", "Kew"}, {"Baker", "Bob", "York"}}));
+
+    // Found by the start of the last name: the row found is shown.
+    press(onHub<QPushButton>("FindButton"));
+    FindDialog *find = FindDialog::ifOpen();
+    ASSERT_NE(find, nullptr);
+    activate(find);
+    QTest::keyClicks(control<QLineEdit>(find, "FindField"), "Bak");
+    press(control<QPushButton>(find, "FindButton"));
+    EXPECT_EQ(onHub<QLineEdit>("LastNameField")->text(), "Baker");
+    typeOver(onHub<QLineEdit>("CityField"), "Leeds");
+    tabOut(onHub<QLineEdit>("CityField"));
+    EXPECT_EQ(rows(), (std::vector<QStringList>{{"Adams", "Ann", "Kew"}, {"Baker", "Bob", "Leeds"}}));
+
+    // Picked in the grid: the row picked is shown.
+    press(onHub<QPushButton>("PrevButton"));
+    ASSERT_EQ(onHub<QLineEdit>("LastNameField")->text(), "Adams");
+    press(onHub<QPushButton>("AtaGlancebttn"));
+    SelectionWindow *grid = SelectionWindow::ifOpen();
+    ASSERT_NE(grid, nullptr);
+    grid->setListIndex(1);
+    press(control<QPushButton>(grid, "PushButton1"));
+    EXPECT_EQ(SelectionWindow::ifOpen(), nullptr);
+    EXPECT_EQ(onHub<QLineEdit>("LastNameField")->text(), "Baker");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
 TEST_F(HubPageTest, AFailedStoreKeepsTheTypedStudentOnThePage)
 {
     addStudent("500", "Miller");
@@ -249,17 +295,21 @@ TEST_F(HubPageTest, AFieldBeingEditedIsSavedWhenThePageClosesAnyWay)
     EXPECT_EQ(stored("StreetName", "500"), "7 Quit Lane");
 }
 
-TEST_F(HubPageTest, NewStudentWithoutALastNameIsRefused)
+TEST_F(HubPageTest, NewStudentWithoutALastNameIsRefusedWithWhatWasTypedKept)
 {
     openHub();
+    // Nothing shown and nothing typed yet: nothing to keep, nothing to say.
     press(onHub<QPushButton>("NewClientButton"));
-    EXPECT_EQ(dialogs.messages, QStringList{kNoLastName}); // nothing shown and nothing typed yet
+    EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(shownId(), "500");
 
     typeOver(onHub<QLineEdit>("FirstNameField"), "Nameless");
+    typeOver(onHub<QLineEdit>("PhoneHomeField"), "9000");
     press(onHub<QPushButton>("NewClientButton"));
-    EXPECT_EQ(dialogs.messages, (QStringList{kNoLastName, kNoLastName}));
+    EXPECT_EQ(dialogs.messages, QStringList{kNoLastName});
     EXPECT_EQ(shownId(), "500");
+    EXPECT_EQ(onHub<QLineEdit>("FirstNameField")->text(), "Nameless");
+    EXPECT_EQ(onHub<QLineEdit>("PhoneHomeField")->text(), "9000");
     EXPECT_EQ(count("ClientDB"), 0);
 }
 

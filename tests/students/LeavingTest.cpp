@@ -18,8 +18,6 @@
 namespace velmora::test {
 namespace {
 
-const QString kNotSaved = QStringLiteral("The change could not be saved to the database.");
-
 // A page that will not go when asked, as a page whose store failed: it
 // ignores every close while the filter lives.
 class StaysOpen : public QObject {
@@ -120,6 +118,67 @@ TEST_F(LeavingTest, ANewStudentBeingTypedIsStoredHoweverThePageGoes)
 
         closeAllWindows();
         file().exec("DELETE FROM ClientDB WHERE LastName = 'Harper'");
+        dialogs.quits = 0;
+    }
+}
+
+TEST_F(LeavingTest, ANewStudentWithoutALastNameKeepsThePageAndItsTypingHoweverItWouldGo)
+{
+    struct Way {
+        const char *name;
+        bool quits;
+        std::function<void(Dialog1 *)> leave;
+    };
+    const Way ways[] = {
+        {"its Close", false, [](Dialog1 *) { press(onHub<QPushButton>("CloseButton1")); }},
+        {"the window system's close", false, [](Dialog1 *) { closeFromTheWindowSystem(ClientWindow::ifOpen()); }},
+        {"File > Quit", true, [](Dialog1 *front) { quitBy(Quit::ByMenu, front); }},
+        {"Save and Exit", true, [](Dialog1 *front) { quitBy(Quit::ByButton, front); }},
+        {"Prev", false, [](Dialog1 *) { press(onHub<QPushButton>("PrevButton")); }},
+    };
+    const auto emptyField = [](const char *name) {
+        QLineEdit *field = onHub<QLineEdit>(name);
+        field->setFocus(Qt::MouseFocusReason);
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+    };
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.name);
+        Dialog1 *front = openFrontAndHub();
+        press(onHub<QPushButton>("NextButton")); // on Bo, so Prev has somewhere to go
+        press(onHub<QPushButton>("NewClientButton"));
+        const QString number = shownId();
+        typeOver(onHub<QLineEdit>("FirstNameField"), "Olivia");
+        typeOver(onHub<QLineEdit>("PhoneHomeField"), "9000"); // still being typed
+        way.leave(front);
+        settle();
+
+        // Said once; the page stays with what was typed, and nothing quits.
+        EXPECT_EQ(dialogs.messages, QStringList{kNoLastName});
+        EXPECT_EQ(dialogs.quits, 0);
+        ASSERT_NE(ClientWindow::ifOpen(), nullptr);
+        EXPECT_TRUE(ClientWindow::ifOpen()->isVisible());
+        EXPECT_EQ(shownId(), number);
+        EXPECT_EQ(onHub<QLineEdit>("FirstNameField")->text(), "Olivia");
+        EXPECT_EQ(onHub<QLineEdit>("PhoneHomeField")->text(), "9000");
+        EXPECT_EQ(count("ClientDB"), 2);
+
+        // With every field emptied again nothing is held: the page goes without a word.
+        activate(ClientWindow::ifOpen());
+        emptyField("FirstNameField");
+        emptyField("PhoneHomeField");
+        way.leave(front);
+        settle();
+        EXPECT_EQ(dialogs.messages.size(), 1);
+        EXPECT_EQ(dialogs.quits, way.quits ? 1 : 0);
+        if (std::string(way.name) == "Prev")
+            EXPECT_EQ(shownId(), "500");
+        else
+            EXPECT_EQ(ClientWindow::ifOpen(), nullptr);
+        EXPECT_EQ(count("ClientDB"), 2);
+
+        closeAllWindows();
+        dialogs.messages.clear();
         dialogs.quits = 0;
     }
 }

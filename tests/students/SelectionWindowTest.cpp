@@ -301,13 +301,13 @@ TEST_F(SelectionTest, TheGridGivesUpItsRowsAsItCloses)
     expectRowsGoneOnClose(grid, table()->model(), 3);
 }
 
-TEST_F(SelectionTest, WithNoStudentsTheHubButtonSaysSoThenOpensAnEmptyGrid)
+TEST_F(SelectionTest, WithNoStudentsTheHubButtonOpensAnEmptyGridWithoutAWord)
 {
     openHub();
-    // No check of the last name here: the store refuses, then the grid opens.
+    // Nothing typed on the empty page: nothing to store, nothing to say.
     SelectionWindow *grid = openGrid();
     ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(dialogs.messages, QStringList{kNoLastName});
+    EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(rowCount(table()), 0);
     EXPECT_EQ(table()->model()->columnCount(), 7);
     EXPECT_EQ(grid->listIndex(), -1);

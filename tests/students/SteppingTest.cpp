@@ -59,17 +59,17 @@ TEST_F(SteppingTest, AStoredStudentWhoseLastNameWasEmptiedIsLeftAsItIsAndSteppin
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
-TEST_F(SteppingTest, AfterTheNoLastNameNoticeTheListKeepsItsPlace)
+TEST_F(SteppingTest, ANewStudentLeftUntypedGoesWithoutAWordAndTheListKeepsItsPlace)
 {
     openHub();
     press(onHub<QPushButton>("NextButton"));
     ASSERT_EQ(shownId(), "501");
     press(onHub<QPushButton>("NewClientButton"));
     ASSERT_EQ(shownId(), "503");
-    // Nothing typed: the store refuses, and Prev steps from Baker, the row
-    // the list still selects.
+    // Nothing typed: nothing is stored or said, and Prev steps from Baker,
+    // the row the list still selects.
     press(onHub<QPushButton>("PrevButton"));
-    EXPECT_EQ(dialogs.messages, QStringList{kNoLastName});
+    EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(shownId(), "500");
     EXPECT_EQ(onHub<QLineEdit>("LastNameField")->text(), "Adams");
     EXPECT_EQ(count("ClientDB"), 3);
@@ -101,8 +101,7 @@ TEST_F(SteppingTest, ADateOfBirthThatArrivedWithoutKeysIsCheckedBeforeTheStudent
     file().exec("DELETE FROM ClientDB;");
     openHub();
     press(onHub<QPushButton>("NewClientButton"));
-    ASSERT_EQ(dialogs.messages, QStringList{kNoLastName});
-    dialogs.messages.clear();
+    ASSERT_TRUE(dialogs.messages.isEmpty());
     // As an input method or an accessibility tool gives text: no key press.
     onHub<QLineEdit>("DOBField")->setText("3/4/2012");
     typeOver(onHub<QLineEdit>("LastNameField"), "Brown");
