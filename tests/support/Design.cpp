@@ -74,6 +74,15 @@ QColor drawnFill(QWidget *control)
     return control->palette().color(QPalette::Active, control->backgroundRole());
 }
 
+// The colour the control writes its text in; a text area or a list writes
+// in its viewport.
+QColor drawnTextColour(const QWidget *control)
+{
+    if (auto *area = qobject_cast<const QAbstractScrollArea *>(control))
+        control = area->viewport();
+    return control->palette().color(QPalette::Active, control->foregroundRole());
+}
+
 QString hex(const QColor &colour)
 {
     return colour.isValid() ? colour.name() : QStringLiteral("none");
@@ -118,7 +127,7 @@ void expectDesigned(const QWidget *window, std::span<const Designed> rows, const
                                    .arg(QLatin1String(editingName(editing)), QLatin1String(editingName(row.editing)));
         }
         if (row.colour != kAnyColour) {
-            const QColor colour = control->palette().color(QPalette::Active, control->foregroundRole());
+            const QColor colour = drawnTextColour(control);
             if (colour.rgb() != QColor::fromRgb(QRgb(row.colour)).rgb())
                 differences << QStringLiteral("text colour %1, designed %2").arg(hex(colour), hex(row.colour));
         }

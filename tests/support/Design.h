@@ -27,9 +27,15 @@ struct Designed {
     const char *name;
     const char *text = nullptr; // nullptr: not checked
     Editing editing = Editing::Unchecked;
-    int colour = kAnyColour; // the text's colour, 0xRRGGBB
+    int colour = kAnyColour; // the text's colour, 0xRRGGBB (a text area's or list's, its viewport's)
     int fill = kAnyColour;   // 0xRRGGBB
 };
+
+// A row for a control that shows its text in a colour: a label, a heading.
+constexpr Designed coloured(const char *name, const char *text, int colour)
+{
+    return {name, text, Editing::Unchecked, colour};
+}
 
 // Checks each row against the window's control of that name.
 void expectDesigned(const QWidget *window, std::span<const Designed> rows,
