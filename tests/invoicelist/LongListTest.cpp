@@ -99,7 +99,7 @@ protected:
         clock.fixed = QDateTime(kToday, QTime(9, 0));
         // Inserted in one go, not in number order: the file's order is not the
         // list's. Numbers 200 to 2699, whose text order is not their order;
-        // four students; names, amounts and statuses that repeat; paid and
+        // four students, one with most of them; names, amounts and statuses that repeat; paid and
         // unpaid, due before and after today, a due date with no such day and
         // a few empty cells.
         const QString due = "date('2009-03-01', '+' || ((i * 53) % 500) || ' days')";
@@ -111,7 +111,7 @@ protected:
             + ")"
               " INSERT INTO InvoiceDB (RefID, ClientID, Name, Total, DateDue, Paid, Paidate)"
               " SELECT CAST(200 + (i * 1237) % 2500 AS TEXT),"
-              " CASE i % 5 WHEN 0 THEN '9' WHEN 1 THEN '1000' WHEN 2 THEN '501' ELSE '500' END,"
+              " CASE i % 8 WHEN 0 THEN '9' WHEN 1 THEN '1000' WHEN 2 THEN '501' ELSE '500' END,"
               " CASE i % 3 WHEN 0 THEN 'Brown' WHEN 1 THEN 'adams' ELSE 'Adams' END,"
               " CASE WHEN i % 101 = 7 THEN '' ELSE '$' || printf('%,d', (i * 37) % 1500) || '.'"
               "   || printf('%02d', (i * 13) % 4 * 25) END,"
@@ -428,23 +428,30 @@ TEST_F(LongListTest, OneStudentsInvoicesAndTheWholeListAgain)
     openList();
     pressOnList("CheckDueBillBtn");
     std::vector<FileRow> all = fileRows(orderOf({}), true);
-    // The student of a row far down: hundreds of invoices, read by their ids too.
-    const int pickedRow = 1777;
-    const QString student = all[size_t(pickedRow)][2];
+    // Her invoices, more than the list keeps: the student of a row far down.
+    int pickedRow = 1777;
+    while (all[size_t(pickedRow)][2] != "500")
+        ++pickedRow;
     expectScreenAt(pickedRow, all);
     selectRow(pickedRow);
     pressOnList("SlctStudBttn");
-    const QString hers = "ClientID = '" + student + "'";
+    const QString hers = "ClientID = '500'";
     std::vector<FileRow> rows = fileRows(orderOf({}), false, hers);
-    ASSERT_GT(rows.size(), size_t(64));
-    EXPECT_TRUE(showsEveryRow(rows));
+    ASSERT_GT(rows.size(), size_t(1024));
     expectSelected(int(rows.size()) - 1, rows, "her invoices");
-    // Her invoices sorted: only hers, in the order of their cells.
+    expectScreenAt(int(rows.size()) / 2, rows);
+    // Sorted while the list has read few of her rows, then all of them:
+    // only hers, in the order of their cells.
     list()->sortByColumn(kInvoiceDateDue, Qt::DescendingOrder);
     settle();
-    rows = fileRows(orderOf({{kInvoiceDateDue, Qt::DescendingOrder}}), false, hers);
+    const std::vector<Sort> sorts = {{kInvoiceDateDue, Qt::DescendingOrder}};
+    rows = fileRows(orderOf(sorts), false, hers);
     EXPECT_TRUE(showsEveryRow(rows));
-    expectScreenAt(int(rows.size()) / 2, rows);
+    // Sorted again once the list has read them all (and let the first go).
+    list()->sortByColumn(kInvoiceName, Qt::AscendingOrder);
+    settle();
+    rows = fileRows(orderOf({sorts[0], {kInvoiceName, Qt::AscendingOrder}}), false, hers);
+    EXPECT_TRUE(showsEveryRow(rows));
 
     // "Restore Complete list": every invoice again, in number order, the
     // days overdue empty, the last selected.
