@@ -383,15 +383,19 @@ TEST_F(LongListTest, PayingTypingDeletingAndOpeningReachTheRightRowFarDown)
     rows = fileRows(orderOf(sorts));
     EXPECT_EQ(shownRow(typedRow), cellsOf(rows[size_t(typedRow)]));
 
-    // The rows the page stored since the read sort by what they now hold,
-    // also once the list let go of them and read them again.
+    // The rows the page stored since the read count as paid in the overdue
+    // check and sort by what they now hold, also once the list let go of
+    // them and read them again.
+    pressOnList("CheckDueBillBtn");
+    rows = fileRows(orderOf(sorts), true);
     EXPECT_TRUE(showsEveryRow(rows));
     std::vector<Sort> resorted = sorts;
-    for (const Sort sort : {Sort{kInvoiceDatePaid, Qt::DescendingOrder}, Sort{kInvoicePayStatus, Qt::AscendingOrder}}) {
+    for (const Sort sort : {Sort{kInvoiceDatePaid, Qt::DescendingOrder}, Sort{kInvoicePayStatus, Qt::AscendingOrder},
+                            Sort{kInvoiceOverdue, Qt::AscendingOrder}}) {
         list()->sortByColumn(sort.column, sort.order);
         settle();
         resorted.push_back(sort);
-        rows = fileRows(orderOf(resorted));
+        rows = fileRows(orderOf(resorted), true);
         EXPECT_TRUE(showsEveryRow(rows)) << "sorted by column " << sort.column;
     }
 
@@ -406,7 +410,7 @@ TEST_F(LongListTest, PayingTypingDeletingAndOpeningReachTheRightRowFarDown)
     settle();
     EXPECT_EQ(count("InvoiceDB", "rowid = " + deleted[0]), 0);
     EXPECT_EQ(othersThan({deleted[0]}), othersBefore);
-    rows = fileRows(orderOf(resorted));
+    rows = fileRows(orderOf(resorted), true);
     EXPECT_TRUE(showsEveryRow(rows));
 
     // Open a row far down: the form shows that invoice.
