@@ -99,9 +99,9 @@ protected:
         clock.fixed = QDateTime(kToday, QTime(9, 0));
         // Inserted in one go, not in number order: the file's order is not the
         // list's. Numbers 200 to 2699, whose text order is not their order;
-        // four students, one with most of them; names, amounts and statuses that repeat; paid and
-        // unpaid, due before and after today, a due date with no such day and
-        // a few empty cells.
+        // four students, one with most of the invoices; names, amounts and
+        // statuses that repeat; paid and unpaid, due before and after today,
+        // a due date with no such day and a few empty cells.
         const QString due = "date('2009-03-01', '+' || ((i * 53) % 500) || ' days')";
         const QString paidOn = "date('2009-03-01', '+' || ((i * 53) % 500 + 9) || ' days')";
         file().exec(
