@@ -38,6 +38,32 @@ TEST_F(DatabaseLockTest, OneHolderAtATimeAndTheLockGoesWithItsHolder)
     EXPECT_EQ(second.take(), DatabaseLock::Outcome::Taken);
 }
 
+TEST_F(DatabaseLockTest, EveryNameOfTheFileMeetsTheSameHold)
+{
+    // Hard links: more names of the one file, in another folder or beside it.
+    QTemporaryDir elsewhere;
+    const QStringList names = {databasePath(), QDir(elsewhere.path()).filePath("VLRdatabase5.rsd"),
+                               QDir(folder()).filePath("Another name.rsd")};
+    for (int i = 1; i < names.size(); ++i)
+        ASSERT_EQ(::link(QFile::encodeName(databasePath()).constData(), QFile::encodeName(names[i]).constData()), 0);
+    for (const QString &first : names) {
+        SCOPED_TRACE(first.toStdString());
+        auto held = std::make_unique<DatabaseLock>(first);
+        ASSERT_EQ(held->take(), DatabaseLock::Outcome::Taken);
+        for (const QString &other : names) {
+            DatabaseLock second(other);
+            EXPECT_EQ(second.take(), DatabaseLock::Outcome::InUse) << other.toStdString();
+            EXPECT_FALSE(second.held());
+        }
+        // Only the holder's lock file is there: a refused name leaves none.
+        for (const QString &other : names)
+            EXPECT_EQ(QFileInfo::exists(DatabaseLock::lockPath(other)), other == first) << other.toStdString();
+        held.reset();
+        for (const QString &other : names)
+            EXPECT_EQ(DatabaseLock(other).take(), DatabaseLock::Outcome::Taken) << other.toStdString();
+    }
+}
+
 TEST_F(DatabaseLockTest, ALockLeftByAKilledRunIsTakenOver)
 {
     const QString path = databasePath();
@@ -56,6 +82,8 @@ TEST_F(DatabaseLockTest, AFolderThatCannotBeWrittenTakesNoLock)
     if (!locked.active())
         GTEST_SKIP() << "this file system or process cannot make folders immutable";
     DatabaseLock lock(databasePath());
+    EXPECT_EQ(lock.take(), DatabaseLock::Outcome::NotPossible);
+    // Asked again, the run's own hold of the file is not another program's.
     EXPECT_EQ(lock.take(), DatabaseLock::Outcome::NotPossible);
 }
 
@@ -155,6 +183,36 @@ TEST_F(LinkedFolderTest, ASecondFolderLinkedToTheSameFileIsRefusedWhicheverStart
             endRun();
             EXPECT_TRUE(lockFiles(folder()).isEmpty());
         }
+    }
+}
+
+TEST_F(LinkedFolderTest, ASecondFolderWithAHardLinkToTheSameFileIsRefusedWhicheverStartsFirst)
+{
+    const QString second = elsewhere("Second");
+    ASSERT_TRUE(QDir().mkpath(second));
+    ASSERT_EQ(::link(QFile::encodeName(databasePath()).constData(),
+                     QFile::encodeName(second + "/VLRdatabase5.rsd").constData()),
+              0);
+    for (const bool linkFirst : {false, true}) {
+        SCOPED_TRACE(linkFirst ? "the linked folder starts first" : "the first folder starts first");
+        dialogs.messages.clear();
+        dialogs.quits = 0;
+        ASSERT_TRUE(startIn(linkFirst ? second : folder()));
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+        Database *running = Vlrdatabase5.get();
+        const QByteArray before = fileBytes(databasePath());
+
+        // The second program says so and ends without touching the file, so
+        // neither can hand out a number the other hands out too.
+        EXPECT_FALSE(startIn(linkFirst ? folder() : second));
+        EXPECT_EQ(dialogs.messages, QStringList{kAlreadyOpen});
+        EXPECT_EQ(dialogs.quits, 1);
+        EXPECT_EQ(Vlrdatabase5.get(), running);
+        EXPECT_EQ(fileBytes(databasePath()), before);
+        // Only the running program's lock file is left, beside the name it used.
+        EXPECT_EQ(lockFiles(folder()).size(), linkFirst ? 0 : 1);
+        EXPECT_EQ(lockFiles(second).size(), linkFirst ? 1 : 0);
+        endRun();
     }
 }
 

@@ -78,8 +78,10 @@ TEST_F(StartupTest, FileNamedInAnotherLetterCaseIsFound)
         EXPECT_TRUE(dialogs.messages.isEmpty());
         ASSERT_TRUE(Vlrdatabase5);
         EXPECT_TRUE(Vlrdatabase5->path().endsWith(name));
+        // The run ends before the next starts: the file it held is free again.
         closeAllWindows();
         Vlrdatabase5.reset();
+        releaseDatabaseLock();
     }
 }
 
