@@ -147,6 +147,21 @@ bool checksOut(sqlite3 *db, QString *error, const QString &failure)
     return ok ? true : fail(error, failure);
 }
 
+// The file a path reaches: every link followed, its folders' too, so a copy
+// put in place replaces that file and leaves the links as they were. A link
+// to a file not made yet reaches the place the file will have.
+QString fileReached(const QString &path)
+{
+    QFileInfo info(path);
+    // A link to a link, up to the depth the system itself follows.
+    for (int hops = 0; hops < 40 && info.isSymLink(); ++hops)
+        info = QFileInfo(info.symLinkTarget());
+    if (const QString file = info.canonicalFilePath(); !file.isEmpty())
+        return file;
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? info.absoluteFilePath() : QDir(folder).filePath(info.fileName());
+}
+
 } // namespace
 
 bool isSameFile(const QString &a, const QString &b)
@@ -190,7 +205,7 @@ bool passesStructureCheck(const QString &path, QString *error)
 
 // ---- StagedDatabaseCopy ----
 
-StagedDatabaseCopy::StagedDatabaseCopy(const QString &target) : m_target(QFileInfo(target).absoluteFilePath()) {}
+StagedDatabaseCopy::StagedDatabaseCopy(const QString &target) : m_target(fileReached(target)) {}
 
 StagedDatabaseCopy::~StagedDatabaseCopy()
 {

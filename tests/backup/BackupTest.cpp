@@ -25,6 +25,8 @@
 
 #include <functional>
 
+#include <unistd.h>
+
 namespace velmora::test {
 namespace {
 
@@ -198,6 +200,52 @@ TEST_F(BackupTest, SaveReplacesAnExistingFileOfAnotherNameElsewhere)
     EXPECT_EQ(dialogs.messages, QStringList{kSaved});
     EXPECT_EQ(everyRow(target), everyRow(databasePath()));
     EXPECT_EQ(entries(other.path()), QStringList{"Jan1st 2010 VLR DB.db"});
+}
+
+TEST_F(BackupTest, SaveOntoALinkWritesTheFileItReachesAndTheLinkStays)
+{
+    QTemporaryDir kept, links;
+    const QString reached = QDir(kept.path()).filePath("Kept.rsd");
+    const QString middle = QDir(links.path()).filePath("middle.rsd");
+    const struct {
+        const char *what;
+        QString linkText;        // what the picked link holds
+        QString through;         // a link on the way, or none
+        bool fileThere;          // the file reached exists already
+    } cases[] = {
+        {"a link by the full path", reached, "", true},
+        {"a relative link", "../" + QFileInfo(kept.path()).fileName() + "/Kept.rsd", "", true},
+        {"a link to a link", middle, reached, true},
+        {"a link to a file not made yet", reached, "", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString &dir : {kept.path(), links.path()}) {
+            for (const QString &name : entries(dir)) {
+                ASSERT_TRUE(QFile::remove(QDir(dir).filePath(name)));
+            }
+        }
+        if (c.fileThere)
+            writeFile(reached, QByteArray(10000, 'o'));
+        if (!c.through.isEmpty()) {
+            ASSERT_TRUE(QFile::link(c.through, middle));
+        }
+        const QString picked = QDir(links.path()).filePath("Picked.rsd");
+        ASSERT_EQ(::symlink(QFile::encodeName(c.linkText).constData(), QFile::encodeName(picked).constData()), 0);
+        const QString pointsTo = QFile::symLinkTarget(picked);
+        dialogs.messages.clear();
+        dialogs.saveAnswers.enqueue(picked);
+        pressSave();
+
+        EXPECT_EQ(dialogs.messages, QStringList{kSaved});
+        ASSERT_TRUE(QFileInfo(picked).isSymLink());
+        EXPECT_EQ(QFile::symLinkTarget(picked).toStdString(), pointsTo.toStdString());
+        EXPECT_EQ(everyRow(reached), everyRow(databasePath()));
+        // No temp file is left in either folder.
+        EXPECT_EQ(entries(kept.path()), QStringList{"Kept.rsd"});
+        EXPECT_EQ(entries(links.path()), c.through.isEmpty() ? QStringList{"Picked.rsd"}
+                                                             : (QStringList{"Picked.rsd", "middle.rsd"}));
+    }
 }
 
 TEST_F(BackupTest, SaveOntoTheLiveFileIsRefusedAndTheFileIsIntact)
