@@ -281,5 +281,65 @@ TEST_F(LeftoverCopyTest, OnlyTheProgramsOwnTempFilesThatNobodyHoldsAreRemoved)
     EXPECT_EQ(FileSql(stagedTarget).value("PRAGMA quick_check"), "ok");
 }
 
+TEST_F(LeftoverCopyTest, AStartRemovesWhatACopyCutShortLeftBesideTheDatabase)
+{
+    const QString database = databasePath();
+    const QString replacement = QDir(folder()).filePath("Replacement.rsd");
+    ASSERT_TRUE(QFile::copy(database, replacement));
+    // A save into the folder that another copy of the program is writing now.
+    StagedDatabaseCopy writing(QDir(folder()).filePath("Saved.rsd"));
+    QString error;
+    ASSERT_TRUE(writing.writeFromFile(replacement, &error)) << error.toStdString();
+    const QStringList inProgress = entries().filter(".Saved.rsd.velmora-copy-");
+    ASSERT_EQ(inProgress.size(), 1);
+    // A replacement killed before its copy was put in place: a hidden copy
+    // as big as the database, and the journal SQLite left beside it.
+    ASSERT_TRUE(runInKilledProcess([&] {
+        static StagedDatabaseCopy copy(database);
+        return copy.writeFromFile(replacement, nullptr);
+    }));
+    const QStringList killed = entries().filter(".VLRdatabase5.rsd.velmora-copy-");
+    ASSERT_EQ(killed.size(), 1);
+    EXPECT_EQ(QFileInfo(QDir(folder()).filePath(killed.front())).size(), QFileInfo(database).size());
+    touch(killed.front() + "-journal");
+    touch("VLRdatabase5.rsd.velmora-copy-0123abcd"); // not hidden: the user's own
+
+    ASSERT_TRUE(startProgram());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    const QStringList after = entries();
+    EXPECT_FALSE(after.contains(killed.front()));
+    EXPECT_FALSE(after.contains(killed.front() + "-journal"));
+    EXPECT_TRUE(after.contains(inProgress.front()));
+    EXPECT_TRUE(after.contains("VLRdatabase5.rsd.velmora-copy-0123abcd"));
+    EXPECT_TRUE(after.contains("Replacement.rsd"));
+
+    ASSERT_TRUE(writing.commit(&error)) << error.toStdString();
+    EXPECT_EQ(FileSql(QDir(folder()).filePath("Saved.rsd")).value("PRAGMA quick_check"), "ok");
+}
+
+TEST_F(LeftoverCopyTest, AStartRemovesWhatACopyCutShortLeftBesideTheFileALinkReaches)
+{
+    // The program folder's database is a link to a file kept elsewhere, where
+    // a replacement writes its copy.
+    QTemporaryDir kept;
+    const QString real = QDir(kept.path()).filePath("VLRdatabase5.rsd");
+    ASSERT_TRUE(QFile::rename(databasePath(), real));
+    ASSERT_TRUE(QFile::link(real, databasePath()));
+    ASSERT_TRUE(runInKilledProcess([&] {
+        static StagedDatabaseCopy copy(databasePath());
+        return copy.writeFromFile(real, nullptr);
+    }));
+    const auto inKept = [&] { return QDir(kept.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); };
+    ASSERT_EQ(inKept().filter(".VLRdatabase5.rsd.velmora-copy-").size(), 1);
+
+    ASSERT_TRUE(startProgram());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(inKept(), (QStringList{".VLRdatabase5.rsd.lock", "VLRdatabase5.rsd"}));
+    // The run ends while the folder it holds its lock in is still there.
+    closeAllWindows();
+    Vlrdatabase5.reset();
+    releaseDatabaseLock();
+}
+
 } // namespace
 } // namespace velmora::test
