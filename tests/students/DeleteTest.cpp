@@ -36,6 +36,18 @@ protected:
             activate(confirm);
         return confirm;
     }
+
+    // Miller's page of that kind, opened from the hub, and its delete button pressed.
+    template <class Page>
+    void askFrom(const char *hubButton, const char *deleteButton)
+    {
+        askToDeleteMiller();
+        closeDialogs();
+        press(onHub<QPushButton>(hubButton));
+        Page *page = kit::opened<Page>("page");
+        ASSERT_NE(page, nullptr);
+        press(control<QPushButton>(page, deleteButton));
+    }
 };
 
 TEST_F(DeleteTest, YesRemovesTheStudentAndTheLedgerRowsKeepsTheInvoicesAndShowsTheLastStudent)
@@ -107,24 +119,9 @@ TEST_F(DeleteTest, EveryCallersQuestionOpensWithTheFocusOnNoSoSpaceDeletesNothin
         std::function<void()> ask;
     } callers[] = {
         {"Delete Student", 1, [this] { askToDeleteMiller(); }},
-        {"the ledger's Delete Entry", 2,
-         [this] {
-             askToDeleteMiller();
-             closeDialogs();
-             press(onHub<QPushButton>("Attenbut"));
-             AttendanceWindow *ledger = kit::opened<AttendanceWindow>("ledger");
-             ASSERT_NE(ledger, nullptr);
-             press(control<QPushButton>(ledger, "DeleteEntryButton"));
-         }},
+        {"the ledger's Delete Entry", 2, [this] { askFrom<AttendanceWindow>("Attenbut", "DeleteEntryButton"); }},
         {"the invoice list's Delete Selected Invoice", 3,
-         [this] {
-             askToDeleteMiller();
-             closeDialogs();
-             press(onHub<QPushButton>("Invoicebttn"));
-             InvoiceWindow *list = kit::opened<InvoiceWindow>("invoice list");
-             ASSERT_NE(list, nullptr);
-             press(control<QPushButton>(list, "EraseInvoiceButton"));
-         }},
+         [this] { askFrom<InvoiceWindow>("Invoicebttn", "EraseInvoiceButton"); }},
     };
     for (const auto &caller : callers) {
         SCOPED_TRACE(caller.name);
