@@ -56,10 +56,17 @@ void Window::setUp(const PageSetup &setup)
     case WindowKind::Modal:
         flags |= Qt::Dialog;
         break;
+    case WindowKind::Floating:
+        flags |= Qt::Tool;
+        break;
     }
     if (setup.minimiseButton && setup.kind != WindowKind::Modal)
         flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
+    // A floating window keeps the program running like any page (the toolkit
+    // would let the program end when the last other window closes).
+    if (setup.kind == WindowKind::Floating)
+        setAttribute(Qt::WA_QuitOnClose);
     if (setup.modal)
         setWindowModality(Qt::ApplicationModal);
     // Colours are palettes and painting, not style sheets: a sheet on the

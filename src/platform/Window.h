@@ -22,6 +22,7 @@ enum class WindowKind {
     Document,     // an ordinary window with a title and a minimise button
     MovableModal, // a dialog with a title and a minimise button
     Modal,        // a dialog with a title only
+    Floating,     // stays above the program's document windows, not above other programs'
 };
 
 // How a page's window is set up, in one call of Window::setUp.
