@@ -227,11 +227,6 @@ void Window::leaveWithoutStoring()
     g_withoutStoring = true;
 }
 
-bool Window::leavingWithoutStoring()
-{
-    return g_withoutStoring;
-}
-
 void Window::storeOnLeavingForTests()
 {
     g_withoutStoring = false;

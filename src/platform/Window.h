@@ -89,8 +89,9 @@ public:
     // as it was.
     virtual bool mayLeave() { return true; }
     // Asks every open page, shown or hidden, in the order they were opened,
-    // whether it may go; when each may, closes them all and returns true. When one may not, nothing is
-    // closed and false is returned: a later call asks every page again.
+    // whether it may go; when each may, closes them all and returns true.
+    // When one may not, nothing is closed and false is returned, and no page
+    // stays agreed: its next close, and a later call, ask every page again.
     static bool leaveAll();
     // The database file was replaced under the pages: what they hold has
     // nowhere left to go (the file in place is the one the user chose, and
@@ -98,7 +99,6 @@ public:
     // unasked and without its Event_Close, so nothing is stored and no store
     // fails; leaveAll closes every page. It holds for the rest of the run.
     static void leaveWithoutStoring();
-    static bool leavingWithoutStoring();
     // Tests: the pages store on leaving again.
     static void storeOnLeavingForTests();
     // A press in the content area that no control took; returns whether it
