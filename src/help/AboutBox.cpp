@@ -7,19 +7,26 @@
 #include "common/Pictures.h"
 #include "ui_AboutBox.h"
 
+#include <QStyle>
+
 namespace velmora {
 
 namespace {
-
-// The links' laid-out boxes (left, top, width, height). The labels are drawn
-// larger so their texts fit this platform's fonts; a click counts by the box.
-constexpr QRect kMailBox(367, 179, 104, 13);
-constexpr QRect kWebBox(367, 204, 201, 13);
 
 // Inside a link's box: the left and top edges are outside, the right and bottom edges inside.
 bool onLink(const QRect &box, int x, int y)
 {
     return box.left() < x && x <= box.left() + box.width() && box.top() < y && y <= box.top() + box.height();
+}
+
+// Fits a link's label to the text it draws, where the label draws it, so the
+// box a click is tested against is the text's own with this platform's fonts
+// (and the pointing hand shows over the text alone).
+void fitToText(QLabel *label)
+{
+    const QSize text = label->fontMetrics().size(Qt::TextSingleLine, label->text());
+    const QRect drawn = QStyle::alignedRect(label->layoutDirection(), label->alignment(), text, label->contentsRect());
+    label->setGeometry(drawn.translated(label->pos()));
 }
 
 } // namespace
@@ -37,8 +44,10 @@ AboutBox::AboutBox() : m_ui(std::make_unique<Ui::AboutBoxForm>())
     setBackdrop(m_ui->Canvas1, logosmall2());
     // The links take no clicks of their own: the window's hit test serves both,
     // so one click opens an address once.
-    m_ui->WebText->setCursor(Qt::PointingHandCursor);
-    m_ui->EMailText->setCursor(Qt::PointingHandCursor);
+    for (QLabel *link : {m_ui->EMailText, m_ui->WebText}) {
+        fitToText(link);
+        link->setCursor(Qt::PointingHandCursor);
+    }
     connect(m_ui->PushButton2, &QPushButton::clicked, this, &AboutBox::PushButton2_Action);
 }
 
@@ -48,9 +57,9 @@ void AboutBox::Event_Open() {}
 
 bool AboutBox::Event_MouseDown(int x, int y)
 {
-    if (onLink(kMailBox, x, y))
+    if (onLink(m_ui->EMailText->geometry(), x, y))
         Dialogs::current().openAddress(QStringLiteral("mailto:") + m_ui->EMailText->text());
-    if (onLink(kWebBox, x, y))
+    if (onLink(m_ui->WebText->geometry(), x, y))
         Dialogs::current().openAddress(m_ui->WebText->text());
     return false;
 }

@@ -14,8 +14,10 @@
 #include <system_error>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -48,6 +50,39 @@ int holdFile(const QString &path)
 #else
     Q_UNUSED(path);
     return -1;
+#endif
+}
+
+// Makes the file, new, and holds it from the start: the lock tells another
+// copy's clean-up that it is being written, not left behind. A clean-up that
+// looked at the name in the moment between its making and its lock may hold
+// or have removed it; then, as when the name is taken, another name is to be
+// tried (`tryAnother`). -1 when it was not made and held.
+int createHeld(const QString &path, bool *tryAnother)
+{
+    *tryAnother = false;
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        *tryAnother = errno == EEXIST;
+        return -1;
+    }
+    struct stat held = {}, named = {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &held) != 0 || ::stat(name.constData(), &named) != 0
+        || held.st_dev != named.st_dev || held.st_ino != named.st_ino) {
+        ::close(fd);
+        *tryAnother = true;
+        return -1;
+    }
+    return fd;
+#else
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        *tryAnother = file.exists();
+        return -1;
+    }
+    return 0;
 #endif
 }
 
@@ -147,6 +182,21 @@ bool checksOut(sqlite3 *db, QString *error, const QString &failure)
     return ok ? true : fail(error, failure);
 }
 
+// The file a path reaches: every link followed, its folders' too, so a copy
+// put in place replaces that file and leaves the links as they were. A link
+// to a file not made yet reaches the place the file will have.
+QString fileReached(const QString &path)
+{
+    QFileInfo info(path);
+    // A link to a link, up to the depth the system itself follows.
+    for (int hops = 0; hops < 40 && info.isSymLink(); ++hops)
+        info = QFileInfo(info.symLinkTarget());
+    if (const QString file = info.canonicalFilePath(); !file.isEmpty())
+        return file;
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? info.absoluteFilePath() : QDir(folder).filePath(info.fileName());
+}
+
 } // namespace
 
 bool isSameFile(const QString &a, const QString &b)
@@ -190,7 +240,7 @@ bool passesStructureCheck(const QString &path, QString *error)
 
 // ---- StagedDatabaseCopy ----
 
-StagedDatabaseCopy::StagedDatabaseCopy(const QString &target) : m_target(QFileInfo(target).absoluteFilePath()) {}
+StagedDatabaseCopy::StagedDatabaseCopy(const QString &target) : m_target(fileReached(target)) {}
 
 StagedDatabaseCopy::~StagedDatabaseCopy()
 {
@@ -244,18 +294,15 @@ bool StagedDatabaseCopy::write(void *sourceHandle, QString *error)
     for (int tries = 0; tries < 16 && m_temp.isEmpty(); ++tries) {
         const QString name = QStringLiteral(".") + target.fileName() + kTempMark
                              + QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
-        QFile temp(folder.filePath(name));
-        if (temp.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            m_temp = temp.fileName();
-        else if (temp.exists())
-            continue;
-        else
+        bool tryAnother = false;
+        m_hold = createHeld(folder.filePath(name), &tryAnother);
+        if (m_hold >= 0)
+            m_temp = folder.filePath(name);
+        else if (!tryAnother)
             break;
     }
     if (m_temp.isEmpty())
         return fail(error, QStringLiteral("No file can be written in %1.").arg(target.absolutePath()));
-    // Held while it is written: the lock tells a later copy that it is no leftover.
-    m_hold = holdFile(m_temp);
     // The copy gets the target's permissions, or a plain file's.
     QFile::setPermissions(m_temp, target.isFile() ? target.permissions()
                                                   : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser

@@ -25,12 +25,16 @@ bool holdsTables(const QString &path, const QStringList &tables, QString *error)
 // can hold every table and still be damaged. The file is only read.
 bool passesStructureCheck(const QString &path, QString *error);
 
-// A copy written to a temp file in the target's folder. commit() puts it in
-// place; destroyed without a commit, the temp file is removed and the target
-// was never touched. The temp file is hidden and named
-// ".<target name>.velmora-copy-<8 hex digits>"; it is held locked while it is
-// written, and one of that name that nobody holds is a leftover of a copy that
-// was cut short, which the next copy into that folder removes.
+// A copy written to a temp file in the target's folder. The target is the
+// file the path reaches: a link picked as the target stays a link, and the
+// file it leads to takes the copy. commit() puts it in place; destroyed
+// without a commit, the temp file is removed and the target was never
+// touched. The temp file is hidden and named
+// ".<target name>.velmora-copy-<8 hex digits>"; it is held locked (flock) from
+// the moment it is made until it is put in place or removed, and one of that
+// name that nobody holds is a leftover of a copy that was cut short, which the
+// next copy into that folder removes (and the next start, in the program
+// folder and beside the database file).
 class StagedDatabaseCopy {
 public:
     explicit StagedDatabaseCopy(const QString &target);

@@ -6,7 +6,6 @@
 #include "platform/Screen.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -19,11 +18,28 @@
 
 namespace velmora {
 
+namespace {
+
+// Set once the database the pages store into is gone.
+bool g_withoutStoring = false;
+
+// Every page made, in the order it was made: the quit asks the pages in this
+// order, so the same page speaks first every time.
+QList<QPointer<Window>> &pagesMade()
+{
+    static QList<QPointer<Window>> pages;
+    return pages;
+}
+
+} // namespace
+
 Window::Window(QWidget *parent) : QMainWindow(parent), m_content(new QWidget(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     m_content->setObjectName(QStringLiteral("content"));
     setCentralWidget(m_content);
+    pagesMade().removeAll(nullptr);
+    pagesMade().append(this);
 }
 
 void Window::setUp(const PageSetup &setup)
@@ -40,10 +56,17 @@ void Window::setUp(const PageSetup &setup)
     case WindowKind::Modal:
         flags |= Qt::Dialog;
         break;
+    case WindowKind::Floating:
+        flags |= Qt::Tool;
+        break;
     }
     if (setup.minimiseButton && setup.kind != WindowKind::Modal)
         flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
+    // A floating window keeps the program running like any page (the toolkit
+    // would let the program end when the last other window closes).
+    if (setup.kind == WindowKind::Floating)
+        setAttribute(Qt::WA_QuitOnClose);
     if (setup.modal)
         setWindowModality(Qt::ApplicationModal);
     // Colours are palettes and painting, not style sheets: a sheet on the
@@ -155,6 +178,14 @@ void Window::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
+    if (g_withoutStoring) {
+        // Nothing is left to store into: the page goes as it is, and its
+        // close handling, which stores or shows another page, does not run.
+        m_closed = true;
+        event->accept();
+        emit closed();
+        return;
+    }
     if (!m_leaveAgreed && !mayLeave()) {
         event->ignore();
         return;
@@ -168,24 +199,37 @@ void Window::closeEvent(QCloseEvent *event)
 bool Window::leaveAll()
 {
     QList<QPointer<Window>> pages;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *page = qobject_cast<Window *>(widget); page && !page->m_closed)
+    for (const QPointer<Window> &page : pagesMade())
+        if (page && !page->m_closed)
             pages << page;
-    for (const QPointer<Window> &page : pages) {
-        if (page && !page->mayLeave()) {
-            for (const QPointer<Window> &asked : pages)
-                if (asked)
-                    asked->m_leaveAgreed = false;
-            return false;
+    if (!g_withoutStoring) {
+        for (const QPointer<Window> &page : pages) {
+            if (page && !page->mayLeave()) {
+                // A stopped quit leaves no page agreed: each is asked again.
+                for (const QPointer<Window> &asked : pages)
+                    if (asked)
+                        asked->m_leaveAgreed = false;
+                return false;
+            }
+            if (page)
+                page->m_leaveAgreed = true;
         }
-        if (page)
-            page->m_leaveAgreed = true;
     }
     // A page's Event_Close may close others; those are gone by then.
     for (const QPointer<Window> &page : pages)
         if (page && !page->m_closed)
             page->close();
     return true;
+}
+
+void Window::leaveWithoutStoring()
+{
+    g_withoutStoring = true;
+}
+
+void Window::storeOnLeavingForTests()
+{
+    g_withoutStoring = false;
 }
 
 void Window::mousePressEvent(QMouseEvent *event)

@@ -22,6 +22,7 @@ enum class WindowKind {
     Document,     // an ordinary window with a title and a minimise button
     MovableModal, // a dialog with a title and a minimise button
     Modal,        // a dialog with a title only
+    Floating,     // stays above the program's document windows, not above other programs'
 };
 
 // How a page's window is set up, in one call of Window::setUp.
@@ -87,10 +88,19 @@ public:
     // said why, once, and returns false: the close stops and the page stays
     // as it was.
     virtual bool mayLeave() { return true; }
-    // Asks every open page, shown or hidden, whether it may go; when each
-    // may, closes them all and returns true. When one may not, nothing is
-    // closed and false is returned: a later call asks every page again.
+    // Asks every open page, shown or hidden, in the order they were opened,
+    // whether it may go; when each may, closes them all and returns true.
+    // When one may not, nothing is closed and false is returned, and no page
+    // stays agreed: its next close, and a later call, ask every page again.
     static bool leaveAll();
+    // The database file was replaced under the pages: what they hold has
+    // nowhere left to go (the file in place is the one the user chose, and
+    // stays as it was). From then on every page goes when it is closed,
+    // unasked and without its Event_Close, so nothing is stored and no store
+    // fails; leaveAll closes every page. It holds for the rest of the run.
+    static void leaveWithoutStoring();
+    // Tests: the pages store on leaving again.
+    static void storeOnLeavingForTests();
     // A press in the content area that no control took; returns whether it
     // was claimed (the pages never claim it).
     virtual bool Event_MouseDown(int x, int y);

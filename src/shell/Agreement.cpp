@@ -15,12 +15,12 @@ namespace velmora {
 Agreement::Agreement() : m_ui(std::make_unique<Ui::AgreementForm>())
 {
     m_ui->setupUi(content());
-    // No close box: "Continue" is the only way on. Centred on the main
-    // screen by its own settings.
+    // No close box: "Continue" is the only way on. It floats above the
+    // program's document windows, centred on the main screen by its own settings.
     setUp({.title = QStringLiteral("Agreement"),
            .width = 342,
            .height = 523,
-           .kind = WindowKind::Document,
+           .kind = WindowKind::Floating,
            .placeBelow = 0});
     // It carries the bar, but shows none while in front; the window is then
     // sized again around its page alone, so no strip is left where the bar was.

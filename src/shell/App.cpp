@@ -1,6 +1,7 @@
 #include "shell/App.h"
 
 #include "help/AboutBox.h"
+#include "platform/DatabaseCopy.h"
 #include "platform/DatabaseLock.h"
 #include "platform/Dialogs.h"
 #include "platform/MenuBar.h"
@@ -24,6 +25,19 @@ const QString kAlreadyOpen =
     QStringLiteral("The database file is already open in another copy of Velmora, so this copy will now close.");
 const QString kReadOnly = QStringLiteral(
     "The database file cannot be changed, so you can look at your records but nothing you change will be kept.");
+
+// A replacement or a save killed before its copy was put in place leaves a
+// hidden copy as big as the database; nothing else would ever remove one in
+// the program folder, or beside the file the database links to. A copy that
+// another running program is writing there now holds itself and stays.
+void removeCopiesCutShort(const QString &databaseFile)
+{
+    const QString programFolder = QFileInfo(ProgramFolder::path()).canonicalFilePath();
+    removeLeftoverCopies(programFolder);
+    const QString reached = QFileInfo(databaseFile).canonicalFilePath();
+    if (!reached.isEmpty() && QFileInfo(reached).path() != programFolder)
+        removeLeftoverCopies(QFileInfo(reached).path());
+}
 
 } // namespace
 
@@ -63,10 +77,12 @@ bool applume::Event_Open()
     }
     g_lock = std::move(lock);
     Vlrdatabase5 = std::move(db);
-    if (Vlrdatabase5->isReadOnly())
+    if (Vlrdatabase5->isReadOnly()) {
         dialogs.message(kReadOnly);
-    else
+    } else {
         makeIndexes(*Vlrdatabase5);
+        removeCopiesCutShort(file);
+    }
     Agreement::instance()->showInFront();
     return true;
 }

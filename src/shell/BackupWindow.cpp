@@ -52,6 +52,15 @@ const QString kReplaceFailed =
 const QString kReplaceFailedClosed = QStringLiteral(
     "The database file could not be replaced and your current data could not be opened again, so the program will now close.");
 
+// The connection is closed for good: every page, shown or hidden, goes
+// without storing, and the program ends.
+void endWithoutStoring()
+{
+    Window::leaveWithoutStoring();
+    Window::leaveAll();
+    Dialogs::current().quit();
+}
+
 } // namespace
 
 BackupWindow::BackupWindow() : m_ui(std::make_unique<Ui::BackupWindowForm>())
@@ -176,7 +185,7 @@ void BackupWindow::DBReplacebtt_Action()
             auto reopened = Database::open(live, &error);
             if (!reopened) {
                 dialogs.message(kReplaceFailedClosed);
-                dialogs.quit();
+                endWithoutStoring();
                 return;
             }
             Vlrdatabase5 = std::move(reopened);
@@ -185,11 +194,14 @@ void BackupWindow::DBReplacebtt_Action()
         return;
     }
 
-    // The Front Page is only brought back: making one now would read the closed connection.
+    // What the pages hold has nowhere left to go: the file in place is the
+    // one chosen, and it stays as it was. The Front Page is only brought
+    // back: making one now would read the closed connection.
+    Window::leaveWithoutStoring();
     if (Dialog1 *front = Dialog1::ifOpen())
         front->showAgain();
     dialogs.message(kReplaced);
-    dialogs.quit();
+    endWithoutStoring();
 }
 
 void BackupWindow::Closebttn_Action()

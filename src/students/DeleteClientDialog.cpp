@@ -28,6 +28,8 @@ DeleteClientDialog::DeleteClientDialog() : m_ui(std::make_unique<Ui::DeleteClien
     // Return and Escape both answer "No": only a press of "Yes" deletes.
     setDefaultButton(m_ui->NoButton);
     setCancelButton(m_ui->NoButton);
+    // "No" holds the keyboard as the dialog opens, so Space answers "No" too.
+    m_ui->NoButton->setFocus();
 }
 
 DeleteClientDialog::~DeleteClientDialog() = default;

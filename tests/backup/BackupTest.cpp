@@ -1,12 +1,15 @@
 // The backup page: saving a copy of the database file, the backup folder,
 // replacing the database file, and the way back to the Front Page.
-#include "Control.h"
-#include "ProgramFixture.h"
+#include "../students/HubFixture.h"
 
 #include "platform/DatabaseCopy.h"
 #include "platform/ProgramFolder.h"
 #include "shell/App.h"
 #include "shell/BackupWindow.h"
+#include "invoices/NewInvoiceWindow.h"
+#include "invoices/Paymentwindow.h"
+#include "ledger/AttendanceWindow.h"
+#include "shell/Agreement.h"
 #include "shell/Dialog1.h"
 
 #include <QAction>
@@ -18,8 +21,11 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
+
+#include <unistd.h>
 
 namespace velmora::test {
 namespace {
@@ -194,6 +200,52 @@ TEST_F(BackupTest, SaveReplacesAnExistingFileOfAnotherNameElsewhere)
     EXPECT_EQ(dialogs.messages, QStringList{kSaved});
     EXPECT_EQ(everyRow(target), everyRow(databasePath()));
     EXPECT_EQ(entries(other.path()), QStringList{"Jan1st 2010 VLR DB.db"});
+}
+
+TEST_F(BackupTest, SaveOntoALinkWritesTheFileItReachesAndTheLinkStays)
+{
+    QTemporaryDir kept, links;
+    const QString reached = QDir(kept.path()).filePath("Kept.rsd");
+    const QString middle = QDir(links.path()).filePath("middle.rsd");
+    const struct {
+        const char *what;
+        QString linkText;        // what the picked link holds
+        QString through;         // a link on the way, or none
+        bool fileThere;          // the file reached exists already
+    } cases[] = {
+        {"a link by the full path", reached, "", true},
+        {"a relative link", "../" + QFileInfo(kept.path()).fileName() + "/Kept.rsd", "", true},
+        {"a link to a link", middle, reached, true},
+        {"a link to a file not made yet", reached, "", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString &dir : {kept.path(), links.path()}) {
+            for (const QString &name : entries(dir)) {
+                ASSERT_TRUE(QFile::remove(QDir(dir).filePath(name)));
+            }
+        }
+        if (c.fileThere)
+            writeFile(reached, QByteArray(10000, 'o'));
+        if (!c.through.isEmpty()) {
+            ASSERT_TRUE(QFile::link(c.through, middle));
+        }
+        const QString picked = QDir(links.path()).filePath("Picked.rsd");
+        ASSERT_EQ(::symlink(QFile::encodeName(c.linkText).constData(), QFile::encodeName(picked).constData()), 0);
+        const QString pointsTo = QFile::symLinkTarget(picked);
+        dialogs.messages.clear();
+        dialogs.saveAnswers.enqueue(picked);
+        pressSave();
+
+        EXPECT_EQ(dialogs.messages, QStringList{kSaved});
+        ASSERT_TRUE(QFileInfo(picked).isSymLink());
+        EXPECT_EQ(QFile::symLinkTarget(picked).toStdString(), pointsTo.toStdString());
+        EXPECT_EQ(everyRow(reached), everyRow(databasePath()));
+        // No temp file is left in either folder.
+        EXPECT_EQ(entries(kept.path()), QStringList{"Kept.rsd"});
+        EXPECT_EQ(entries(links.path()), c.through.isEmpty() ? QStringList{"Picked.rsd"}
+                                                             : (QStringList{"Picked.rsd", "middle.rsd"}));
+    }
 }
 
 TEST_F(BackupTest, SaveOntoTheLiveFileIsRefusedAndTheFileIsIntact)
@@ -544,6 +596,169 @@ TEST_F(ReplaceTest, CancelChangesNothing)
     EXPECT_TRUE(page->isVisible());
     expectConnectionWorks();
 }
+
+// ---- Replacement with the other pages open ----
+
+// The recording dialogs, with the program's own quit: every window is
+// closed and the event loop ends, unless a window stays, which cancels it.
+class RealQuitDialogs final : public Dialogs {
+public:
+    RealQuitDialogs(RecordingDialogs &record, Dialogs &real) : m_record(record), m_real(real) {}
+    void message(const QString &text) override { m_record.message(text); }
+    Answer ask(const QString &question, bool canCancel) override { return m_record.ask(question, canCancel); }
+    QString saveFile(const QString &name, const QString &folder) override { return m_record.saveFile(name, folder); }
+    QString openFile(const QString &filter, const QString &folder) override { return m_record.openFile(filter, folder); }
+    bool choosePrinter(QPrinter &printer) override { return m_record.choosePrinter(printer); }
+    void openAddress(const QString &address) override { m_record.openAddress(address); }
+    bool openDocument(const QString &path) override { return m_record.openDocument(path); }
+    void beep() override { m_record.beep(); }
+    void quit() override
+    {
+        ++m_record.quits;
+        m_real.quit();
+    }
+
+private:
+    RecordingDialogs &m_record;
+    Dialogs &m_real;
+};
+
+// The program's windows on screen.
+int windowsShown()
+{
+    int shown = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            ++shown;
+    return shown;
+}
+
+// Runs the step inside the program's event loop, as a click would, and
+// returns once the loop ended: true when a quit ended it. A quit that was
+// cancelled leaves the loop running; the loop is ended then, with false.
+bool endsTheProgram(const std::function<void()> &step)
+{
+    QObject scope; // the timers go with this call
+    bool stayed = false;
+    QTimer::singleShot(0, &scope, [&] {
+        step();
+        QTimer::singleShot(0, &scope, [&] {
+            if (windowsShown() > 0) {
+                stayed = true;
+                QCoreApplication::exit(1);
+            }
+        });
+    });
+    const int status = QApplication::exec();
+    return status == 0 && !stayed;
+}
+
+// The program as it starts, with its lock, up to the Front Page and Student
+// Details, where the pages are opened as the user opens them.
+class ReplaceWithPagesOpenTest : public HubTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        HubTest::SetUp();
+        addStudent("500", "Adams", "Ann", "City='Kew'");
+        file().exec("INSERT INTO AttendanceDB (RefID, ClientID, Date, Amount, Attndxtr2) "
+                    "VALUES ('1', '500', '1-Jan-2010', '30', 'D')");
+        ASSERT_TRUE(startProgram());
+        Agreement::ifOpen()->PushButton1_Action();
+        settle();
+        front = Dialog1::ifOpen();
+        ASSERT_NE(front, nullptr);
+    }
+
+    void TearDown() override
+    {
+        Dialogs::install(&dialogs);
+        Window::storeOnLeavingForTests();
+        HubTest::TearDown();
+    }
+
+    // Brings the hub back in front, as showing it from another page does.
+    static void hubInFront()
+    {
+        ClientWindow::ifOpen()->showInFront();
+        activate(ClientWindow::ifOpen());
+    }
+
+    Dialog1 *front = nullptr;
+};
+
+TEST_P(ReplaceWithPagesOpenTest, EveryPageGoesUnstoredAndTheProgramEndsOnTheChosenFile)
+{
+    const bool hubHidden = GetParam();
+    activate(front);
+    press(control<QPushButton>(front, "PushButton5"));
+    ClientWindow *hub = kit::opened<ClientWindow>("Student Details page");
+    ASSERT_NE(hub, nullptr);
+    // The invoice form holding typing that was never stored, then the ledger.
+    press(onHub<QPushButton>("InvNewBtt"));
+    NewInvoiceWindow *form = kit::opened<NewInvoiceWindow>("invoice form");
+    ASSERT_NE(form, nullptr);
+    typeOver(control<QLineEdit>(form, "DescriptionField"), "Lesson");
+    hubInFront();
+    press(onHub<QPushButton>("Attenbut"));
+    AttendanceWindow *ledger = kit::opened<AttendanceWindow>("ledger");
+    ASSERT_NE(ledger, nullptr);
+    typeOver(control<QLineEdit>(ledger, "unitprice"), "45");
+    // The hub holding an edit: one the file would not take, and one still
+    // being typed (the caret in its field) on the page shown.
+    hubInFront();
+    typeOver(onHub<QLineEdit>("CityField"), "Carlton");
+    {
+        HeldFile lock(databasePath());
+        tabOut(onHub<QLineEdit>("CityField"));
+    }
+    typeOver(onHub<QLineEdit>("PhoneHomeField"), "5550123");
+    if (hubHidden) {
+        // Payment Totals hides the hub, which cannot store its edit then either.
+        HeldFile lock(databasePath());
+        press(onHub<QPushButton>("Incomebttn"));
+        ASSERT_NE(Paymentwindow::ifOpen(), nullptr);
+        ASSERT_FALSE(hub->isVisible());
+    } else {
+        ASSERT_TRUE(hub->isVisible());
+    }
+
+    // Backup Data from the Front Page, and a replacement picked there.
+    QTemporaryDir elsewhere;
+    const QString chosen = QDir(elsewhere.path()).filePath("Replacement.rsd");
+    FileSql(chosen).exec(schemaText());
+    FileSql(chosen).exec("INSERT INTO ClientDB (ClientID, LastName, City) VALUES ('900', 'Chosen', 'Ely')");
+    const std::vector<QStringList> chosenRows = everyRow(chosen);
+    const QByteArray chosenBytes = contents(chosen);
+    activate(front);
+    press(control<QPushButton>(front, "PushButton4"));
+    BackupWindow *backup = kit::opened<BackupWindow>("backup page");
+    ASSERT_NE(backup, nullptr);
+    dialogs.messages.clear();
+    dialogs.openAnswers.enqueue(chosen);
+
+    Dialogs::install(nullptr);
+    RealQuitDialogs quitting(dialogs, Dialogs::current());
+    Dialogs::install(&quitting);
+    EXPECT_TRUE(endsTheProgram([backup] { press(control<QPushButton>(backup, "DBReplacebtt")); }));
+    Dialogs::install(&dialogs);
+
+    // Said once, asked nothing, and no page left behind.
+    EXPECT_EQ(dialogs.messages.join(" | ").toStdString(), kReplaced.toStdString());
+    EXPECT_EQ(dialogs.questions.join(" | ").toStdString(), "");
+    EXPECT_EQ(windowsShown(), 0);
+    EXPECT_EQ(ClientWindow::ifOpen(), nullptr);
+    EXPECT_EQ(AttendanceWindow::ifOpen(), nullptr);
+    EXPECT_EQ(NewInvoiceWindow::ifOpen(), nullptr);
+    EXPECT_EQ(Paymentwindow::ifOpen(), nullptr);
+    EXPECT_EQ(Dialog1::ifOpen(), nullptr);
+    // The file in place is the one chosen, and nothing was written into it.
+    EXPECT_EQ(everyRow(databasePath()), chosenRows);
+    EXPECT_EQ(contents(chosen), chosenBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hub, ReplaceWithPagesOpenTest, ::testing::Values(false, true),
+                         [](const auto &info) { return std::string(info.param ? "Hidden" : "Shown"); });
 
 // ---- The page among the others ----
 

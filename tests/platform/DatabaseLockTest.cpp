@@ -38,6 +38,32 @@ TEST_F(DatabaseLockTest, OneHolderAtATimeAndTheLockGoesWithItsHolder)
     EXPECT_EQ(second.take(), DatabaseLock::Outcome::Taken);
 }
 
+TEST_F(DatabaseLockTest, EveryNameOfTheFileMeetsTheSameHold)
+{
+    // Hard links: more names of the one file, in another folder or beside it.
+    QTemporaryDir elsewhere;
+    const QStringList names = {databasePath(), QDir(elsewhere.path()).filePath("VLRdatabase5.rsd"),
+                               QDir(folder()).filePath("Another name.rsd")};
+    for (int i = 1; i < names.size(); ++i)
+        ASSERT_EQ(::link(QFile::encodeName(databasePath()).constData(), QFile::encodeName(names[i]).constData()), 0);
+    for (const QString &first : names) {
+        SCOPED_TRACE(first.toStdString());
+        auto held = std::make_unique<DatabaseLock>(first);
+        ASSERT_EQ(held->take(), DatabaseLock::Outcome::Taken);
+        for (const QString &other : names) {
+            DatabaseLock second(other);
+            EXPECT_EQ(second.take(), DatabaseLock::Outcome::InUse) << other.toStdString();
+            EXPECT_FALSE(second.held());
+        }
+        // Only the holder's lock file is there: a refused name leaves none.
+        for (const QString &other : names)
+            EXPECT_EQ(QFileInfo::exists(DatabaseLock::lockPath(other)), other == first) << other.toStdString();
+        held.reset();
+        for (const QString &other : names)
+            EXPECT_EQ(DatabaseLock(other).take(), DatabaseLock::Outcome::Taken) << other.toStdString();
+    }
+}
+
 TEST_F(DatabaseLockTest, ALockLeftByAKilledRunIsTakenOver)
 {
     const QString path = databasePath();
@@ -56,6 +82,8 @@ TEST_F(DatabaseLockTest, AFolderThatCannotBeWrittenTakesNoLock)
     if (!locked.active())
         GTEST_SKIP() << "this file system or process cannot make folders immutable";
     DatabaseLock lock(databasePath());
+    EXPECT_EQ(lock.take(), DatabaseLock::Outcome::NotPossible);
+    // Asked again, the run's own hold of the file is not another program's.
     EXPECT_EQ(lock.take(), DatabaseLock::Outcome::NotPossible);
 }
 
@@ -158,6 +186,36 @@ TEST_F(LinkedFolderTest, ASecondFolderLinkedToTheSameFileIsRefusedWhicheverStart
     }
 }
 
+TEST_F(LinkedFolderTest, ASecondFolderWithAHardLinkToTheSameFileIsRefusedWhicheverStartsFirst)
+{
+    const QString second = elsewhere("Second");
+    ASSERT_TRUE(QDir().mkpath(second));
+    ASSERT_EQ(::link(QFile::encodeName(databasePath()).constData(),
+                     QFile::encodeName(second + "/VLRdatabase5.rsd").constData()),
+              0);
+    for (const bool linkFirst : {false, true}) {
+        SCOPED_TRACE(linkFirst ? "the linked folder starts first" : "the first folder starts first");
+        dialogs.messages.clear();
+        dialogs.quits = 0;
+        ASSERT_TRUE(startIn(linkFirst ? second : folder()));
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+        Database *running = Vlrdatabase5.get();
+        const QByteArray before = fileBytes(databasePath());
+
+        // The second program says so and ends without touching the file, so
+        // neither can hand out a number the other hands out too.
+        EXPECT_FALSE(startIn(linkFirst ? folder() : second));
+        EXPECT_EQ(dialogs.messages, QStringList{kAlreadyOpen});
+        EXPECT_EQ(dialogs.quits, 1);
+        EXPECT_EQ(Vlrdatabase5.get(), running);
+        EXPECT_EQ(fileBytes(databasePath()), before);
+        // Only the running program's lock file is left, beside the name it used.
+        EXPECT_EQ(lockFiles(folder()).size(), linkFirst ? 0 : 1);
+        EXPECT_EQ(lockFiles(second).size(), linkFirst ? 1 : 0);
+        endRun();
+    }
+}
+
 // ---- leftovers of copies cut short ----
 
 class LeftoverCopyTest : public ProgramTest {
@@ -221,6 +279,66 @@ TEST_F(LeftoverCopyTest, OnlyTheProgramsOwnTempFilesThatNobodyHoldsAreRemoved)
     EXPECT_FALSE(entries().contains(inProgress.front()));
     EXPECT_EQ(FileSql(stagedTarget).value("SELECT LastName FROM ClientDB WHERE ClientID = '500'"), "Adams");
     EXPECT_EQ(FileSql(stagedTarget).value("PRAGMA quick_check"), "ok");
+}
+
+TEST_F(LeftoverCopyTest, AStartRemovesWhatACopyCutShortLeftBesideTheDatabase)
+{
+    const QString database = databasePath();
+    const QString replacement = QDir(folder()).filePath("Replacement.rsd");
+    ASSERT_TRUE(QFile::copy(database, replacement));
+    // A save into the folder that another copy of the program is writing now.
+    StagedDatabaseCopy writing(QDir(folder()).filePath("Saved.rsd"));
+    QString error;
+    ASSERT_TRUE(writing.writeFromFile(replacement, &error)) << error.toStdString();
+    const QStringList inProgress = entries().filter(".Saved.rsd.velmora-copy-");
+    ASSERT_EQ(inProgress.size(), 1);
+    // A replacement killed before its copy was put in place: a hidden copy
+    // as big as the database, and the journal SQLite left beside it.
+    ASSERT_TRUE(runInKilledProcess([&] {
+        static StagedDatabaseCopy copy(database);
+        return copy.writeFromFile(replacement, nullptr);
+    }));
+    const QStringList killed = entries().filter(".VLRdatabase5.rsd.velmora-copy-");
+    ASSERT_EQ(killed.size(), 1);
+    EXPECT_EQ(QFileInfo(QDir(folder()).filePath(killed.front())).size(), QFileInfo(database).size());
+    touch(killed.front() + "-journal");
+    touch("VLRdatabase5.rsd.velmora-copy-0123abcd"); // not hidden: the user's own
+
+    ASSERT_TRUE(startProgram());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    const QStringList after = entries();
+    EXPECT_FALSE(after.contains(killed.front()));
+    EXPECT_FALSE(after.contains(killed.front() + "-journal"));
+    EXPECT_TRUE(after.contains(inProgress.front()));
+    EXPECT_TRUE(after.contains("VLRdatabase5.rsd.velmora-copy-0123abcd"));
+    EXPECT_TRUE(after.contains("Replacement.rsd"));
+
+    ASSERT_TRUE(writing.commit(&error)) << error.toStdString();
+    EXPECT_EQ(FileSql(QDir(folder()).filePath("Saved.rsd")).value("PRAGMA quick_check"), "ok");
+}
+
+TEST_F(LeftoverCopyTest, AStartRemovesWhatACopyCutShortLeftBesideTheFileALinkReaches)
+{
+    // The program folder's database is a link to a file kept elsewhere, where
+    // a replacement writes its copy.
+    QTemporaryDir kept;
+    const QString real = QDir(kept.path()).filePath("VLRdatabase5.rsd");
+    ASSERT_TRUE(QFile::rename(databasePath(), real));
+    ASSERT_TRUE(QFile::link(real, databasePath()));
+    ASSERT_TRUE(runInKilledProcess([&] {
+        static StagedDatabaseCopy copy(databasePath());
+        return copy.writeFromFile(real, nullptr);
+    }));
+    const auto inKept = [&] { return QDir(kept.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); };
+    ASSERT_EQ(inKept().filter(".VLRdatabase5.rsd.velmora-copy-").size(), 1);
+
+    ASSERT_TRUE(startProgram());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(inKept(), (QStringList{".VLRdatabase5.rsd.lock", "VLRdatabase5.rsd"}));
+    // The run ends while the folder it holds its lock in is still there.
+    closeAllWindows();
+    Vlrdatabase5.reset();
+    releaseDatabaseLock();
 }
 
 } // namespace

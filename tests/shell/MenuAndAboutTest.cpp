@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -193,27 +194,73 @@ TEST_F(AboutTest, IsPlacedCentredWithItsTopTenPixelsLower)
     EXPECT_EQ(about->pos(), QPoint(208, 246));
 }
 
-TEST_F(AboutTest, LinksOpenOnlyInsideTheirBoxes)
+// The boxes the link texts are drawn in, found in the window's drawing: the
+// rows of blue ink right of the separator, top to bottom the postal address,
+// the fax number, the e-mail address and the web address.
+std::vector<QRect> inkOfTheContactRows(QWidget *content)
+{
+    const QImage image = content->grab().toImage();
+    const auto blue = [](QRgb pixel) { return qBlue(pixel) > qRed(pixel) + 80 && qBlue(pixel) > qGreen(pixel) + 80; };
+    std::vector<QRect> rows;
+    bool inRow = false;
+    for (int y = 0; y < image.height(); ++y) {
+        QRect ink;
+        for (int x = 300; x < image.width(); ++x)
+            if (blue(image.pixel(x, y)))
+                ink |= QRect(x, y, 1, 1);
+        if (ink.isNull()) {
+            inRow = false;
+            continue;
+        }
+        if (!inRow)
+            rows.push_back(ink);
+        else
+            rows.back() |= ink;
+        inRow = true;
+    }
+    return rows;
+}
+
+TEST_F(AboutTest, LinksOpenOnlyOnTheTextTheyDraw)
 {
     AboutBox *about = AboutBox::instance();
-    const QString mail = "mailto:" + control<QLabel>(about, "EMailText")->text();
-    const QString web = control<QLabel>(about, "WebText")->text();
-    // The laid-out boxes: mail 367 < x <= 471 and 179 < y <= 192, web 367 < x <= 568 and 204 < y <= 217;
-    // the left and top edges are outside, the right and bottom edges inside.
+    about->show();
+    settle();
+    const std::vector<QRect> rows = inkOfTheContactRows(about->content());
+    ASSERT_EQ(rows.size(), 4u);
     const struct {
-        QPoint at;
+        const char *name;
+        QRect ink;
         QString opens;
-    } presses[] = {
-        {{367, 185}, ""},   {{368, 185}, mail}, {{471, 192}, mail}, {{472, 185}, ""}, {{400, 179}, ""},
-        {{400, 180}, mail}, {{400, 193}, ""},   {{480, 185}, ""},   {{367, 210}, ""}, {{370, 210}, web},
-        {{568, 217}, web},  {{569, 210}, ""},   {{400, 204}, ""},   {{400, 205}, web}, {{400, 218}, ""},
-        {{400, 198}, ""},   {{320, 130}, ""},   {{100, 100}, ""},
+    } links[] = {
+        {"e-mail", rows[2], "mailto:" + control<QLabel>(about, "EMailText")->text()},
+        {"web", rows[3], control<QLabel>(about, "WebText")->text()},
     };
-    for (const auto &press : presses) {
-        SCOPED_TRACE(testing::Message() << press.at.x() << "," << press.at.y());
+    for (const auto &link : links) {
+        SCOPED_TRACE(link.name);
+        const QRect &ink = link.ink;
+        const int middle = ink.center().y();
+        const struct {
+            QPoint at;
+            bool opens;
+        } presses[] = {
+            {{ink.left() + 1, middle}, true},   {ink.center(), true},
+            {{ink.right(), middle}, true},      {{ink.center().x(), ink.top() + 1}, true},
+            {{ink.left() - 4, middle}, false},  {{ink.right() + 6, middle}, false},
+            {{ink.center().x(), ink.top() - 6}, false}, {{ink.center().x(), ink.bottom() + 6}, false},
+        };
+        for (const auto &press : presses) {
+            SCOPED_TRACE(testing::Message() << press.at.x() << "," << press.at.y());
+            dialogs.openedAddresses.clear();
+            EXPECT_FALSE(about->Event_MouseDown(press.at.x(), press.at.y()));
+            EXPECT_EQ(dialogs.openedAddresses, press.opens ? QStringList{link.opens} : QStringList{});
+        }
+    }
+    // A caption, the postal address, the notice and the logo open nothing.
+    for (const QPoint at : {QPoint(320, 130), rows[0].center(), QPoint(400, 60), QPoint(150, 80)}) {
         dialogs.openedAddresses.clear();
-        EXPECT_FALSE(about->Event_MouseDown(press.at.x(), press.at.y()));
-        EXPECT_EQ(dialogs.openedAddresses, press.opens.isEmpty() ? QStringList{} : QStringList{press.opens});
+        about->Event_MouseDown(at.x(), at.y());
+        EXPECT_TRUE(dialogs.openedAddresses.isEmpty()) << at.x() << "," << at.y();
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/DatabaseLock.h"
 #include "platform/ProgramFolder.h"
+#include "help/AboutBox.h"
 #include "shell/Agreement.h"
 #include "shell/App.h"
 #include "shell/DatabaseFile.h"
@@ -20,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTextEdit>
 #include <QWindow>
 
@@ -78,8 +80,10 @@ TEST_F(StartupTest, FileNamedInAnotherLetterCaseIsFound)
         EXPECT_TRUE(dialogs.messages.isEmpty());
         ASSERT_TRUE(Vlrdatabase5);
         EXPECT_TRUE(Vlrdatabase5->path().endsWith(name));
+        // The run ends before the next starts: the file it held is free again.
         closeAllWindows();
         Vlrdatabase5.reset();
+        releaseDatabaseLock();
     }
 }
 
@@ -260,6 +264,31 @@ TEST_F(StartupTest, ANewDatabaseFileHoldsTheHeadingsPromptsAndTheInvoiceFormShow
     EXPECT_EQ(control<QTextEdit>(form, "HeadingAddress")->toPlainText(), prompts[1]);
     EXPECT_EQ(control<QTextEdit>(form, "HeadingPhone")->toPlainText(), prompts[2]);
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(StartupTest, TheConditionsOfUseFloatAboveTheDocumentWindowsInTheirDesignedPlace)
+{
+    ASSERT_TRUE(startProgram());
+    Agreement *agreement = Agreement::ifOpen();
+    ASSERT_NE(agreement, nullptr);
+    // The platform's floating kind: above the program's own windows, not above other programs'.
+    EXPECT_EQ(agreement->windowType(), Qt::Tool);
+    EXPECT_FALSE(agreement->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // Centred on the 1024 by 768 screen by its content, 342 by 523.
+    EXPECT_EQ(agreement->content()->size(), QSize(342, 523));
+    EXPECT_EQ(agreement->pos(), QPoint(341, 122)) << agreement->pos().x() << "," << agreement->pos().y();
+    // It keeps the program running like any page: the About window opened
+    // from it and closed again is not the last window closing, and the
+    // program's event loop runs on (the test ends it, with 7).
+    QObject scope;
+    QPointer<Agreement> stays = agreement;
+    QTimer::singleShot(0, &scope, [&] {
+        agreement->_AboutMenu_Action();
+        ASSERT_NE(AboutBox::ifOpen(), nullptr);
+        AboutBox::ifOpen()->close();
+        QTimer::singleShot(0, &scope, [&] { QCoreApplication::exit(stays && stays->isVisible() ? 7 : 1); });
+    });
+    EXPECT_EQ(QApplication::exec(), 7);
 }
 
 TEST_F(StartupTest, TheWindowSystemCannotCloseTheConditionsOfUse)

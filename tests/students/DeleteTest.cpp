@@ -1,6 +1,8 @@
 // Deleting through the shared confirm-and-delete dialog, and the shared notice.
 #include "HubFixture.h"
 
+#include "invoices/InvoiceWindow.h"
+#include "ledger/AttendanceWindow.h"
 
 #include <QApplication>
 
@@ -33,6 +35,18 @@ protected:
         if (confirm)
             activate(confirm);
         return confirm;
+    }
+
+    // Miller's page of that kind, opened from the hub, and its delete button pressed.
+    template <class Page>
+    void askFrom(const char *hubButton, const char *deleteButton)
+    {
+        askToDeleteMiller();
+        closeDialogs();
+        press(onHub<QPushButton>(hubButton));
+        Page *page = kit::opened<Page>("page");
+        ASSERT_NE(page, nullptr);
+        press(control<QPushButton>(page, deleteButton));
     }
 };
 
@@ -93,6 +107,39 @@ TEST_F(DeleteTest, NoReturnAndEscapeRemoveNothing)
         EXPECT_EQ(count("AttendanceDB"), 3) << a.name;
         EXPECT_EQ(shownId(), "501") << a.name;
         reopenHub();
+    }
+}
+
+TEST_F(DeleteTest, EveryCallersQuestionOpensWithTheFocusOnNoSoSpaceDeletesNothing)
+{
+    // The three pages that ask, each by its own delete button on Miller's rows.
+    const struct {
+        const char *name;
+        int code;
+        std::function<void()> ask;
+    } callers[] = {
+        {"Delete Student", 1, [this] { askToDeleteMiller(); }},
+        {"the ledger's Delete Entry", 2, [this] { askFrom<AttendanceWindow>("Attenbut", "DeleteEntryButton"); }},
+        {"the invoice list's Delete Selected Invoice", 3,
+         [this] { askFrom<InvoiceWindow>("Invoicebttn", "EraseInvoiceButton"); }},
+    };
+    for (const auto &caller : callers) {
+        SCOPED_TRACE(caller.name);
+        caller.ask();
+        DeleteClientDialog *confirm = DeleteClientDialog::ifOpen();
+        ASSERT_NE(confirm, nullptr);
+        EXPECT_EQ(App().CallerWIndow, caller.code);
+        activate(confirm);
+        EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>(confirm, "NoButton"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        settle();
+        EXPECT_EQ(DeleteClientDialog::ifOpen(), nullptr);
+        EXPECT_EQ(count("ClientDB"), 3);
+        EXPECT_EQ(count("AttendanceDB"), 3);
+        EXPECT_EQ(count("InvoiceDB"), 2);
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+        closeDialogs();
+        closeAllWindows();
     }
 }
 
