@@ -714,8 +714,9 @@ TEST_P(ReplaceWithPagesOpenTest, EveryPageGoesUnstoredAndTheProgramEndsOnTheChos
     }
     typeOver(onHub<QLineEdit>("PhoneHomeField"), "5550123");
     if (hubHidden) {
-        // Payment Totals hides the hub, which cannot store its edit then either.
-        HeldFile lock(databasePath());
+        // Payment Totals hides the hub once its edits are kept; the hidden
+        // page still holds its student, which it could not store into the
+        // closed file.
         press(onHub<QPushButton>("Incomebttn"));
         ASSERT_NE(Paymentwindow::ifOpen(), nullptr);
         ASSERT_FALSE(hub->isVisible());

@@ -18,6 +18,7 @@ namespace velmora::test {
 namespace {
 
 const QString kNotSaved = QStringLiteral("The change could not be saved to the database.");
+const QString kNotRead = QStringLiteral("The student could not be read from the database.");
 
 class QuitTest : public HubTest {
 protected:
@@ -72,7 +73,7 @@ protected:
     ClientWindow *hub = nullptr;
 };
 
-TEST_F(QuitTest, AHiddenPagesEditStopsTheQuitWhileTheFileIsHeldAndLandsWhenItEnds)
+TEST_F(QuitTest, AHiddenPageThatCannotStoreStopsTheQuitWhileTheFileIsHeldAndGoesWhenItEnds)
 {
     const struct {
         const char *name;
@@ -90,24 +91,28 @@ TEST_F(QuitTest, AHiddenPagesEditStopsTheQuitWhileTheFileIsHeldAndLandsWhenItEnd
             releaseDatabaseLock();
             startToHub();
         }
+        // The hub goes behind the other page only once its edit is kept (a
+        // button that leaves it stops while it cannot store): the edit the
+        // held file refused is written as the button leaves.
         cityThatCouldNotBeWritten("Carlton");
+        press(onHub<QPushButton>(hider.button));
+        ASSERT_NE(hider.page(), nullptr);
+        ASSERT_FALSE(hub->isVisible());
+        EXPECT_EQ(storedCity(), "Carlton");
         {
             HeldFile lock(databasePath());
-            press(onHub<QPushButton>(hider.button));
-            ASSERT_NE(hider.page(), nullptr);
-            ASSERT_FALSE(hub->isVisible());
             dialogs.messages.clear();
 
             quit();
-            // The hidden hub was asked and said why; nothing closed, nothing quit.
-            EXPECT_EQ(said(), kNotSaved.toStdString());
+            // The hidden hub was asked, could not read its student to store
+            // it, and said why; nothing closed, nothing quit.
+            EXPECT_EQ(said(), kNotRead.toStdString());
             EXPECT_EQ(dialogs.quits, 0);
             EXPECT_EQ(ClientWindow::ifOpen(), hub);
             EXPECT_EQ(onHub<QLineEdit>("CityField")->text(), "Carlton");
             EXPECT_NE(hider.page(), nullptr);
             EXPECT_EQ(Dialog1::ifOpen(), front);
         }
-        EXPECT_EQ(storedCity(), "Kew");
 
         quit();
         EXPECT_EQ(dialogs.quits, 1);
