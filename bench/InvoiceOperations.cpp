@@ -26,7 +26,12 @@ const QString kStudent = QStringLiteral("Select * From ClientDB WHERE ClientID =
 const QString kHeading = editableSelect(QStringLiteral("* FROM HeadingDB LIMIT 1"));
 const QString kHighestInvoice = QStringLiteral("SELECT MAX(CAST(\"RefID\" AS INTEGER)) FROM \"InvoiceDB\"");
 const QString kHighestCopy = QStringLiteral("SELECT MAX(CAST(\"Attndxtr2\" AS INTEGER)) FROM \"AttendanceDB\"");
-const QString kInvoice = editableSelect(QStringLiteral("* FROM InvoiceDB WHERE RefID = ? AND IFNULL(ClientID, '') = ?"));
+// The store's row: the first of the number and student, then that row read for its edit (none for a new one).
+const QString kInvoiceKey =
+    QStringLiteral("SELECT rowid FROM InvoiceDB WHERE RefID = ? AND IFNULL(ClientID, '') = ? ORDER BY rowid LIMIT 1");
+const QString kInvoice = editableSelect(
+    QStringLiteral("* FROM InvoiceDB WHERE rowid = CAST(? AS INTEGER) AND IFNULL(RefID, '') = ? AND IFNULL(ClientID, '') = ?"));
+const QString kInsertedRow = QStringLiteral("SELECT last_insert_rowid()");
 const QString kInsertInvoice = QStringLiteral(
     "INSERT INTO \"InvoiceDB\" (\"RefID\", \"ClientID\", \"Name\", \"Description\", \"Quantity\", \"UnitPrice\","
     " \"SubTotal\", \"Descrpt2\", \"Quantity2\", \"UnitPrice2\", \"SubTotal2\", \"Descript3\", \"Quantity3\","
@@ -136,10 +141,12 @@ Operation storeNewInvoice()
             settle();
             activate(form());
             state->number = label("RefIDLabel");
-            control<QLineEdit>(form(), "DescriptionField")->setText(QStringLiteral("Piano lessons"));
-            control<QLineEdit>(form(), "QuantityField")->setText(QStringLiteral("4"));
-            control<QLineEdit>(form(), "UnitPriceField")->setText(QStringLiteral("45"));
-            control<QLineEdit>(form(), "DateDueField")->setText(QStringLiteral("14-Jan-2025"));
+            // Typed field by field, as a user does: leaving the unit price works the line out.
+            typeOver(control<QLineEdit>(form(), "DescriptionField"), QStringLiteral("Piano lessons"));
+            typeOver(control<QLineEdit>(form(), "QuantityField"), QStringLiteral("4"));
+            typeOver(control<QLineEdit>(form(), "UnitPriceField"), QStringLiteral("45"));
+            typeOver(control<QLineEdit>(form(), "DateDueField"), QStringLiteral("14-Jan-2025"));
+            settle();
         },
         [](Run &) { click(control<QPushButton>(form(), "Storerbttn")); },
         [state](Run &run) {
@@ -155,13 +162,15 @@ Operation storeNewInvoice()
         },
         [state](Run &run) {
             const QString number = nextInvoice(run.studio);
-            return std::vector<Sql>{{QStringLiteral("BEGIN IMMEDIATE")},
-                                    {kInvoice, {number, state->student.id}},
-                                    {kStudent, {state->student.id}},
+            return std::vector<Sql>{{kStudent, {state->student.id}},
+                                    {QStringLiteral("BEGIN IMMEDIATE")},
+                                    {kInvoiceKey, {number, state->student.id}},
+                                    {kInvoice, {QString(), number, state->student.id}},
                                     {kInsertInvoice,
                                      {number, state->student.id, state->student.lastName, "Piano lessons", "4", "45",
                                       "180", "", "", "", "", "", "", "", "", "", "", " ", "", "$180.00",
                                       "14-Jan-2025", "", "", "31-Dec-2024"}},
+                                    {kInsertedRow},
                                     {QStringLiteral("COMMIT")}};
         },
     };
