@@ -270,10 +270,15 @@ Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int 
         floorFile = std::make_unique<SqlFile>(studio.databasePath(), SqlFile::Settings::Program);
     SqlFile *floorSql = copy ? copy.get() : floorFile.get();
 
+    // The window the page's step starts from, active (the page the user
+    // clicked on): a window a step shows takes the focus from it, and it
+    // repaints as it loses it, so the floor's windows start from it too.
+    QPointer<QWidget> startedFrom;
     const auto pageRun = [&](int i) {
         Run run{studio, dialogs, i, runs};
         try {
             op.prepare(run);
+            startedFrom = QApplication::activeWindow();
             dialogs.messages.clear();
             OpenedWatch opened;
             statements.start(Vlrdatabase5 ? Vlrdatabase5->handle() : nullptr);
@@ -322,6 +327,10 @@ Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int 
             }
             for (const Sql &sql : best)
                 figures.floorSorts = figures.floorSorts || (copy ? *copy : studio.sql()).sortsInTemporaryTree(sql);
+        }
+        if (!op.forms.empty() && startedFrom && startedFrom->isVisible() && !startedFrom->isActiveWindow()) {
+            activate(startedFrom);
+            settle();
         }
         std::vector<std::unique_ptr<FloorWindow>> windows;
         QElapsedTimer timer;
