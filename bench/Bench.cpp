@@ -270,10 +270,18 @@ Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int 
         floorFile = std::make_unique<SqlFile>(studio.databasePath(), SqlFile::Settings::Program);
     SqlFile *floorSql = copy ? copy.get() : floorFile.get();
 
+    // The window the page's step starts from, active (the page the user
+    // clicked on): a window a step shows takes the focus from it, and it
+    // repaints as it loses it, so the floor's windows start from it too
+    // when it stays on the screen behind them (a step that hides it has no
+    // such repaint).
+    QPointer<QWidget> startedFrom;
+    bool startedFromStays = false;
     const auto pageRun = [&](int i) {
         Run run{studio, dialogs, i, runs};
         try {
             op.prepare(run);
+            startedFrom = QApplication::activeWindow();
             dialogs.messages.clear();
             OpenedWatch opened;
             statements.start(Vlrdatabase5 ? Vlrdatabase5->handle() : nullptr);
@@ -283,6 +291,7 @@ Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int 
             op.drive(run);
             settle();
             const double ms = milliseconds(timer);
+            startedFromStays = startedFrom && startedFrom->isVisible();
             perf.disable();
             statements.stop();
             page.push_back({ms, statements.statements()});
@@ -322,6 +331,10 @@ Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int 
             }
             for (const Sql &sql : best)
                 figures.floorSorts = figures.floorSorts || (copy ? *copy : studio.sql()).sortsInTemporaryTree(sql);
+        }
+        if (!op.forms.empty() && startedFromStays && startedFrom && startedFrom->isVisible()) {
+            activate(startedFrom);
+            settle();
         }
         std::vector<std::unique_ptr<FloorWindow>> windows;
         QElapsedTimer timer;

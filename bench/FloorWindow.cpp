@@ -118,9 +118,12 @@ FloorWindow::FloorWindow(const FloorForm &form, std::map<QString, ListRows> &fil
         }
         const std::vector<int> widths = it->second.widths;
         const bool rowNumbers = it->second.rowNumbers, atEnd = it->second.atEnd;
+        const Qt::PenStyle grid = it->second.grid;
+        view->setHorizontalScrollBarPolicy(it->second.horizontalBar);
         view->setModel(new PlainModel(std::move(it->second), view));
         if (auto *table = qobject_cast<QTableView *>(view)) {
             table->verticalHeader()->setVisible(rowNumbers);
+            table->setGridStyle(grid);
             for (int column = 0; column < int(widths.size()); ++column)
                 table->setColumnWidth(column, widths[size_t(column)]);
         }

@@ -35,6 +35,9 @@ struct ListRows {
     bool rowNumbers = true;
     // The list shows its last rows, as a page that selects its last row does.
     bool atEnd = false;
+    // Its horizontal scroll bar and its grid's lines.
+    Qt::ScrollBarPolicy horizontalBar = Qt::ScrollBarAsNeeded;
+    Qt::PenStyle grid = Qt::SolidLine;
 };
 
 // One picture the page puts on one of its labels.

@@ -143,6 +143,7 @@ Operation storeNewInvoice()
             typeOver(control<QLineEdit>(form(), "QuantityField"), QStringLiteral("4"));
             typeOver(control<QLineEdit>(form(), "UnitPriceField"), QStringLiteral("45"));
             typeOver(control<QLineEdit>(form(), "DateDueField"), QStringLiteral("14-Jan-2025"));
+            settle();
         },
         [](Run &) { click(control<QPushButton>(form(), "Storerbttn")); },
         [state](Run &run) {
@@ -158,9 +159,9 @@ Operation storeNewInvoice()
         },
         [state](Run &run) {
             const QString number = nextInvoice(run.studio);
-            return std::vector<Sql>{{QStringLiteral("BEGIN IMMEDIATE")},
+            return std::vector<Sql>{{kStudent, {state->student.id}},
+                                    {QStringLiteral("BEGIN IMMEDIATE")},
                                     {kInvoice, {number, state->student.id}},
-                                    {kStudent, {state->student.id}},
                                     {kInsertInvoice,
                                      {number, state->student.id, state->student.lastName, "Piano lessons", "4", "45",
                                       "180", "", "", "", "", "", "", "", "", "", "", " ", "", "$180.00",

@@ -136,6 +136,10 @@ Operation openLedger()
             rows.widths = {40, 85, 60, 60, 55, 50, 45, 55, 55, 400};
             rows.rowNumbers = false;
             rows.atEnd = true;
+            // The page's list has no horizontal scroll bar (its last column runs on under
+            // the edge) and dotted grid lines.
+            rows.horizontalBar = Qt::ScrollBarAlwaysOff;
+            rows.grid = Qt::DotLine;
             return std::vector<Sql>{rows,
                                     {kFigures, {other}, {}, nullptr, {}, kFigureFields}};
         },

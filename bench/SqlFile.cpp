@@ -55,6 +55,8 @@ bool SqlFile::run(const Sql &sql, ListRows *into)
         into->widths = sql.widths;
         into->rowNumbers = sql.rowNumbers;
         into->atEnd = sql.atEnd;
+        into->horizontalBar = sql.horizontalBar;
+        into->grid = sql.grid;
         for (int i = 0; i < columns; ++i)
             into->headings << QString::fromUtf8(sqlite3_column_name(st.handle(), i));
         if (!sql.cellsById.isEmpty()) {

@@ -33,6 +33,9 @@ struct Sql {
     std::vector<int> widths = {};
     bool rowNumbers = true;
     bool atEnd = false; // the list shows its last rows, as the page's that selects its last row
+    // The list's horizontal scroll bar and its grid's lines, as the page sets them.
+    Qt::ScrollBarPolicy horizontalBar = Qt::ScrollBarAsNeeded;
+    Qt::PenStyle grid = Qt::SolidLine;
 };
 
 struct ListRows;

@@ -57,7 +57,11 @@ NewInvoiceWindow::NewInvoiceWindow() : m_ui(std::make_unique<Ui::NewInvoiceWindo
     setCancelButton(m_ui->CancelButton);
     setFillColour(m_ui->Rectangle1, QColor(0xDF, 0xDF, 0xDF));
     setFillColour(m_ui->Rectangle2, QColor(0xFF, 0xFF, 0xFF));
-    m_ui->TotalField->setStyleSheet(QStringLiteral("background: #c0c0c0;"));
+    // The total is grey inside its frame, and the frame is drawn from the grey.
+    QPalette grey = m_ui->TotalField->palette();
+    for (const auto role : {QPalette::Base, QPalette::Button, QPalette::Window})
+        grey.setColor(role, QColor(0xC0, 0xC0, 0xC0));
+    m_ui->TotalField->setPalette(grey);
     m_ui->PFDbttn->setStyleSheet(QStringLiteral("border: 2px outset #808080; background: #f0f0f0;"));
 
     QLineEdit *description[4] = {m_ui->DescriptionField, m_ui->DescriptFLD2, m_ui->DescriptFLD3,
