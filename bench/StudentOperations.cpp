@@ -507,6 +507,8 @@ Operation deleteStudent()
             const auto list = studio.listOrder();
             const QString id = list[size_t(victimRow(studio, list, spreadRow(run, int(list.size())) + 1))].id;
             const QString rowid = rowidOf(studio, id);
+            static const QString ledgerOf = QStringLiteral(
+                "DELETE FROM AttendanceDB WHERE ClientID = ? AND NOT EXISTS (SELECT 1 FROM ClientDB WHERE ClientID = ?)");
             // The page built again: its list, its first student, then the last.
             QString first, lastId;
             for (const Student &student : list) {
@@ -517,9 +519,9 @@ Operation deleteStudent()
                 lastId = student.id;
             }
             return std::vector<Sql>{{QStringLiteral("BEGIN IMMEDIATE")},
-                                    {kOneForEdit, {id}},
+                                    {editableSelect(kRow), {rowid, id}},
                                     {QStringLiteral("DELETE FROM \"ClientDB\" WHERE rowid = ?"), {rowid}},
-                                    {QStringLiteral("DELETE FROM AttendanceDB WHERE ClientID = ?"), {id}},
+                                    {ledgerOf, {id, id}},
                                     {QStringLiteral("COMMIT")},
                                     {kList},
                                     loadRow(studio, first),
@@ -548,7 +550,8 @@ Operation billingDetails()
         },
         [](Run &run) {
             const QString id = pick(run, 1).student.id;
-            return std::vector<Sql>{{kOne, {id}}, {kOne, {id}}};
+            // The hub stores first, then the page reads the row the hub shows.
+            return std::vector<Sql>{{kOne, {id}}, loadRow(run.studio, id)};
         },
         false,
         [](Run &run) {

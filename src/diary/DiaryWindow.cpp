@@ -337,7 +337,7 @@ void DiaryWindow::Clabutton_Action()
 void DiaryWindow::showLastViewed()
 {
     ShownStudent *hub = shownStudentIfOpen();
-    m_lastViewedId = hub ? hub->clientId() : QString();
+    m_lastViewed = hub ? hub->shownRow() : StudentRow();
     // A long name shows from its start, as on the Student Details page.
     setFieldText(m_ui->Lastclnt1stNm, hub ? hub->firstName() : QString());
     setFieldText(m_ui->LastclntField, hub ? hub->lastName() : QString());
@@ -345,7 +345,7 @@ void DiaryWindow::showLastViewed()
 
 void DiaryWindow::clearLastViewed()
 {
-    m_lastViewedId.clear();
+    m_lastViewed = StudentRow();
     m_ui->Lastclnt1stNm->clear();
     m_ui->LastclntField->clear();
 }
@@ -360,7 +360,7 @@ QTextEdit *DiaryWindow::focusedBox() const
 
 void DiaryWindow::PushButton2_Action()
 {
-    if (m_lastViewedId.isEmpty()
+    if (m_lastViewed.clientId.isEmpty()
         || (m_ui->Lastclnt1stNm->text().isEmpty() && m_ui->LastclntField->text().isEmpty())) {
         Dialogs::current().message(
             QStringLiteral("No student is shown under \"Last viewed student\", so there is nobody to schedule."));
@@ -369,10 +369,10 @@ void DiaryWindow::PushButton2_Action()
     if (QTextEdit *box = focusedBox())
         box->textCursor().insertText(m_ui->Lastclnt1stNm->text() + ' ' + m_ui->LastclntField->text());
     const QString key = pageKey();
-    switch (StudentStore::writeColumn(m_lastViewedId, ClientTable::Appointment, key)) {
+    switch (StudentStore::writeColumn(m_lastViewed, ClientTable::Appointment, key)) {
     case StudentStore::Write::Written:
         if (ShownStudent *hub = shownStudentIfOpen())
-            hub->appointmentWritten(m_lastViewedId, key);
+            hub->appointmentWritten(m_lastViewed.clientId, key);
         break;
     case StudentStore::Write::NoRow:
         Dialogs::current().message(

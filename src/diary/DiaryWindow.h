@@ -5,6 +5,7 @@
 // only the user's edits mark it, so stepping through dates stores nothing.
 
 #include "platform/Window.h"
+#include "students/StudentStore.h"
 
 #include <QDate>
 #include <QList>
@@ -105,8 +106,8 @@ private:
     std::unique_ptr<Ui::DiaryWindowForm> m_ui;
     QList<QTextEdit *> m_boxes; // the sixteen hour boxes, then the memo
     QDate m_date;
-    // The student of the strip, by number: the booking writes to this one.
-    QString m_lastViewedId;
+    // The student of the strip, by its row: the booking writes to this one.
+    StudentRow m_lastViewed;
     // The program is writing into the boxes: no edit of the user's.
     bool m_loading = false;
     bool m_fromHistory = false;

@@ -65,7 +65,9 @@ void BillingDetails::Event_Open()
     const ShownStudent &student = shownStudent();
     // A long name shows from its start, as on the Student Details page.
     setFieldText(m_ui->Clientnametxt, student.firstName() + QLatin1Char(' ') + student.lastName());
-    auto stored = StudentStore::read(student.clientId());
+    // The row is the one the page was opened for, whatever the hub shows later.
+    m_rowId = student.shownRow().rowId;
+    auto stored = StudentStore::read(student.shownRow());
     if (!stored || stored->eof())
         return; // a student not stored: every field stays empty
     // Showing the stored contact is not an edit: TextChanged stays as it is.
@@ -107,7 +109,7 @@ void BillingDetails::leaveField(QWidget *field)
         m_watcher.setUnsaved(field, false); // no student row to keep it in, now or later
         return;
     }
-    keepStudentField(m_watcher, *entry, clientId, FieldMap::value(*entry));
+    keepStudentField(m_watcher, *entry, StudentRow(clientId, m_rowId), FieldMap::value(*entry));
 }
 
 void BillingDetails::BillFirstnamefld_LostFocus()

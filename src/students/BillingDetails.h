@@ -58,6 +58,8 @@ private:
 
     std::unique_ptr<Ui::BillingDetailsForm> m_ui;
     FieldMap m_fields;
+    // The row id of the student's row the page was opened for.
+    QString m_rowId;
     // Last, so it is gone before the fields are taken down.
     FieldWatcher m_watcher{TextChanged};
 };

@@ -553,15 +553,16 @@ void ClientWindow::DeleteClientButton_Action()
     if (m_ui->LastNameField->text().isEmpty())
         SelectionErrorDialog::open(CallerFrontPage);
     else
-        DeleteClientDialog::open(CallerFrontPage, m_ui->IDField->text(), &ClientWindow::removeStudent);
+        DeleteClientDialog::open(CallerFrontPage, m_ui->IDField->text(),
+                                 [row = shownRow()](const QString &) { removeStudent(row); });
 }
 
-void ClientWindow::removeStudent(const QString &clientId)
+void ClientWindow::removeStudent(const StudentRow &student)
 {
     ClientWindow *hub = instance();
     if (hub->listIndex() < 0) {
         SelectionErrorDialog::open(CallerAttendance); // no row of the list selected: nothing goes
-    } else if (!StudentStore::removeWithLedger(clientId)) {
+    } else if (!StudentStore::removeWithLedger(student)) {
         Dialogs::current().message(QStringLiteral("The student could not be deleted, so nothing was removed."));
         return;
     }

@@ -66,6 +66,7 @@ public:
     int listPosition() const override { return listIndex(); }
     int listCount() const override;
     Showing showStudent(const StudentRow &student) override;
+    StudentRow shownRow() const override;
     bool storeFirst() override { return SaveClientDatabase(); }
     void present() override { showInFront(); }
     void refresh() override
@@ -143,8 +144,6 @@ private:
     bool loadStudent(const StudentRow &student);
     // Selects the list's row of the student just stored, without loading it again.
     void selectStored(const QString &clientId);
-    // The shown student's row; a new student's has no row id.
-    StudentRow shownRow() const;
     // Nothing typed into the fields of a new student: it can go without a word.
     bool nothingTyped() const;
     // Leaving a field of the map: writes it when it holds an edit not yet kept.
@@ -154,7 +153,7 @@ private:
     bool dateOfBirthStorable();
     // The delete confirmation's "Yes": removes the student and the student's
     // ledger rows, then builds the page again from the table.
-    static void removeStudent(const QString &clientId);
+    static void removeStudent(const StudentRow &student);
     // Moves the caret as the page's actions do; in a window that is not
     // active no focus event arrives, so the field left saves itself here.
     void moveCaret(QWidget *to);

@@ -24,6 +24,10 @@ public:
     // The shown student's number, as the page holds it (a new student's
     // number has no row until the page stores it).
     virtual QString clientId() const = 0;
+    // The shown student's row: its number and the row id the page read it by
+    // (none for a new student), so a page writing into it reaches that row
+    // alone where another tool left two students under one number.
+    virtual StudentRow shownRow() const = 0;
     virtual QString firstName() const = 0;
     virtual QString lastName() const = 0;
     // The row of the page's student list that is selected, -1 for none.

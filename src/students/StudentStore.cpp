@@ -16,7 +16,11 @@ const QString kByNumber = QStringLiteral("* From %1 WHERE %2 = ?").arg(ClientTab
 // The row a list read, while it still carries the number it was read with.
 const QString kByRow =
     QStringLiteral("* From %1 WHERE rowid = CAST(? AS INTEGER) AND IFNULL(%2, '') = ?").arg(ClientTable::Table, ClientTable::ClientID);
-const QString kLedgerOf = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(LedgerTable::Table, LedgerTable::ClientID);
+// A student's ledger rows, once no student carries the number any more: where
+// another tool left two students under one number, the rows cannot tell
+// whose they are, and the one still there keeps them.
+const QString kLedgerOf = QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND NOT EXISTS (SELECT 1 FROM %3 WHERE %4 = ?)")
+                              .arg(LedgerTable::Table, LedgerTable::ClientID, ClientTable::Table, ClientTable::ClientID);
 const QString kFind = QStringLiteral("Select %1, rowid From %2 WHERE %3(%4, ?)")
                           .arg(ClientTable::ClientID, ClientTable::Table, QLatin1String(kStartsWith), ClientTable::LastName);
 const QString kList = QStringLiteral("Select %1, %2, %3, %4, %5, %6, %7, rowid AS ListRowId From %8 ORDER by %1")
@@ -75,14 +79,14 @@ Write writeColumn(const StudentRow &student, const QString &column, const QStrin
     return row->update() ? Write::Written : Write::Failed;
 }
 
-bool removeWithLedger(const QString &clientId)
+bool removeWithLedger(const StudentRow &student)
 {
     if (!Vlrdatabase5)
         return false;
     Transaction together(*Vlrdatabase5);
-    auto student = selectRow(clientId, true);
-    return together.active() && student && (student->eof() || student->deleteRecord())
-           && Vlrdatabase5->execute(kLedgerOf, {clientId}) && together.commit();
+    auto row = selectRow(student, true);
+    return together.active() && row && (row->eof() || row->deleteRecord())
+           && Vlrdatabase5->execute(kLedgerOf, {student.clientId, student.clientId}) && together.commit();
 }
 
 QString nextClientID()

@@ -58,10 +58,11 @@ enum class Write { Written, NoRow, Failed };
 // student before its store) is left alone.
 Write writeColumn(const StudentRow &student, const QString &column, const QString &value);
 
-// Removes the student's row and the student's ledger rows together, or
-// nothing at all; invoices and diary pages stay. A number with no row
-// removes no student, and still the ledger rows that carry it.
-bool removeWithLedger(const QString &clientId);
+// Removes the student's row (that row alone) and the student's ledger rows
+// together, or nothing at all; invoices and diary pages stay. A number with
+// no row removes no student, and still the ledger rows that carry it; ledger
+// rows whose number another student still carries stay with that student.
+bool removeWithLedger(const StudentRow &student);
 
 // The number a new student gets: one more than the highest number any
 // student, invoice or ledger row carries, so a deleted student's number is

@@ -112,5 +112,22 @@ TEST_F(BookingTest, GoToHighlightedLastNameOpensFindWithTheSelection)
     EXPECT_EQ(control<QLineEdit>(find, "FindField")->text(), "Baker");
 }
 
+TEST_F(BookingTest, TheSecondOfTwoStudentsSharingANumberIsBookedInItsOwnRow)
+{
+    // Left so by another tool: Cole under Adams's number, shown after Baker.
+    file().exec("INSERT INTO ClientDB (ClientID, LastName, FirstName) VALUES ('500', 'Cole', 'Cy');");
+    openHub();
+    press(onHub<QPushButton>("NextButton"));
+    press(onHub<QPushButton>("NextButton"));
+    ASSERT_EQ(onHub<QLineEdit>("LastNameField")->text(), "Cole");
+    press(onHub<QPushButton>("Schedbttn"));
+    activate(diary());
+    typeInto("ThreePMField", "");
+    pressOnDiary("PushButton2");
+    EXPECT_EQ(file().rows("SELECT LastName, IFNULL(appnt, '') FROM ClientDB WHERE ClientID = '500' ORDER BY LastName"),
+              (std::vector<QStringList>{{"Adams", ""}, {"Cole", "1-Jan-2010"}}));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+}
+
 } // namespace
 } // namespace velmora::test

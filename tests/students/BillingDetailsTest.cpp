@@ -416,5 +416,24 @@ TEST_F(BillingTest, QuitIsDisabledWhileThePageIsInFront)
     EXPECT_TRUE(page->menuItem("AboutMenu")->isVisible());
 }
 
+TEST_F(BillingTest, TheSecondOfTwoStudentsSharingANumberIsShownAndWrittenByItsOwnRow)
+{
+    // Left so by another tool: a second row under Adams's number, after her in last-name order.
+    file().exec("INSERT INTO ClientDB (ClientID, LastName, FirstName, BillCity) VALUES ('500', 'Baker', 'Bo', 'Ely');");
+    openHub();
+    press(onHub<QPushButton>("NextButton"));
+    ASSERT_EQ(onHub<QLineEdit>("LastNameField")->text(), "Baker");
+    BillingDetails *page = openBilling();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(text(billingField("CityField")), "Ely");
+    EXPECT_EQ(text(billingField("BillFirstnamefld")), "");
+
+    typeOver(billingField("CityField"), "York");
+    tabOut(billingField("CityField"));
+    EXPECT_EQ(file().rows("SELECT LastName, BillCity FROM ClientDB WHERE ClientID = '500' ORDER BY LastName"),
+              (std::vector<QStringList>{{"Adams", "Melbourne"}, {"Baker", "York"}}));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+}
+
 } // namespace
 } // namespace velmora::test

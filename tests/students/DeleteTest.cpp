@@ -329,5 +329,32 @@ TEST_F(DeleteTest, YesWithNothingHandedOverDeletesNothingAndSaysSo)
     EXPECT_EQ(DeleteClientDialog::ifOpen(), nullptr);
 }
 
+TEST_F(DeleteTest, OfTwoStudentsSharingANumberOnlyTheOneShownGoesAndTheOtherKeepsTheLedgerRows)
+{
+    // Left so by another tool: Baker under Adams's number, shown after her.
+    file().exec("INSERT INTO ClientDB (ClientID, LastName, FirstName) VALUES ('500', 'Baker', 'Bo');");
+    const auto students = [this] { return file().rows("SELECT LastName FROM ClientDB ORDER BY LastName"); };
+    openHub();
+    press(onHub<QPushButton>("NextButton"));
+    ASSERT_EQ(onHub<QLineEdit>("LastNameField")->text(), "Baker");
+    press(onHub<QPushButton>("DeleteClientButton"));
+    ASSERT_NE(DeleteClientDialog::ifOpen(), nullptr);
+    press(control<QPushButton>(DeleteClientDialog::ifOpen(), "YesButton"));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+    EXPECT_EQ(students(), (std::vector<QStringList>{{"Adams"}, {"Miller"}, {"Zolman"}}));
+    // The rows under the number cannot tell whose they are: Adams, still there, keeps them.
+    EXPECT_EQ(count("AttendanceDB", "ClientID = '500'"), 1);
+
+    // The last one under the number takes them with her.
+    press(onHub<QPushButton>("PrevButton"));
+    press(onHub<QPushButton>("PrevButton"));
+    ASSERT_EQ(onHub<QLineEdit>("LastNameField")->text(), "Adams");
+    press(onHub<QPushButton>("DeleteClientButton"));
+    press(control<QPushButton>(DeleteClientDialog::ifOpen(), "YesButton"));
+    EXPECT_EQ(students(), (std::vector<QStringList>{{"Miller"}, {"Zolman"}}));
+    EXPECT_EQ(count("AttendanceDB", "ClientID = '500'"), 0);
+    EXPECT_EQ(count("AttendanceDB", "ClientID = '501'"), 2);
+}
+
 } // namespace
 } // namespace velmora::test
