@@ -340,9 +340,17 @@ Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int 
             activate(startedFrom);
             settle();
         }
+        // A step that hides the window it started from (the ledger hides the
+        // hub) does not repaint it as its own window takes the focus: the
+        // floor's windows come up with it hidden too, and it comes back after.
+        QPointer<QWidget> hidden;
+        if (!op.forms.empty() && !startedFromStays && startedFrom && startedFrom->isVisible())
+            hidden = startedFrom;
         std::vector<std::unique_ptr<FloorWindow>> windows;
         QElapsedTimer timer;
         timer.start();
+        if (hidden)
+            hidden->hide();
         std::unique_ptr<SqlFile> own;
         SqlFile *sql = floorSql;
         if (op.rawOpensConnection) {
@@ -370,6 +378,8 @@ Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int 
         }
         floorTimes.push_back(milliseconds(timer));
         windows.clear();
+        if (hidden)
+            hidden->show();
         settle();
         if (op.floorCheck) {
             QString wrong;
