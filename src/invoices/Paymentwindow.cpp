@@ -22,7 +22,7 @@ Income income(const std::optional<QDate> &from, const QDate &to)
     money::Sum sum;
     bool exact = true;
     // A stored date is held against the bounds as a number, and against the
-    // calendar only when it falls between them: most dates fall outside.
+    // calendar (the dearer check) only when it falls between them.
     const auto keyOf = [](const QDate &day) { return StoredDay{day.day(), day.month(), day.year()}.key(); };
     const qint64 lowest = from ? keyOf(*from) : std::numeric_limits<qint64>::min(), highest = keyOf(to);
     const bool read = InvoiceStore::forEachPaidDate([&](QByteArrayView paidDate, QByteArrayView total) {
