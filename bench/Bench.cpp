@@ -311,6 +311,7 @@ Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int 
 
     std::vector<double> floorTimes, floorSqlTimes;
     std::vector<QStringList> rawTexts(static_cast<size_t>(runs)); // by run
+    QStringList whenNotHeld; // the reads the page may leave out (Sql::whenNotHeld)
     const auto floorRun = [&](int i) {
         Run run{studio, dialogs, i, runs};
         std::vector<Sql> raw, best;
@@ -321,8 +322,11 @@ Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int 
             figures.failure = QStringLiteral("raw run %1: %2").arg(i + 1).arg(QString::fromStdString(e.what()));
             return;
         }
-        for (const Sql &sql : raw)
+        for (const Sql &sql : raw) {
             rawTexts[size_t(i)] << sql.text;
+            if (sql.whenNotHeld && !whenNotHeld.contains(sql.text))
+                whenNotHeld << sql.text;
+        }
         if (i == 0) {
             for (const Sql &sql : raw) {
                 for (const QString &table : studio.sql().wholeTableReads(sql))
@@ -336,9 +340,17 @@ Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int 
             activate(startedFrom);
             settle();
         }
+        // A step that hides the window it started from (the ledger hides the
+        // hub) does not repaint it as its own window takes the focus: the
+        // floor's windows come up with it hidden too, and it comes back after.
+        QPointer<QWidget> hidden;
+        if (!op.forms.empty() && !startedFromStays && startedFrom && startedFrom->isVisible())
+            hidden = startedFrom;
         std::vector<std::unique_ptr<FloorWindow>> windows;
         QElapsedTimer timer;
         timer.start();
+        if (hidden)
+            hidden->hide();
         std::unique_ptr<SqlFile> own;
         SqlFile *sql = floorSql;
         if (op.rawOpensConnection) {
@@ -366,6 +378,8 @@ Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int 
         }
         floorTimes.push_back(milliseconds(timer));
         windows.clear();
+        if (hidden)
+            hidden->show();
         settle();
         if (op.floorCheck) {
             QString wrong;
@@ -419,11 +433,13 @@ Figures measure(const Operation &op, Studio &studio, QuietDialogs &dialogs, int 
     // The program's start opens its connection inside the step, before it can be watched.
     // Which statements, not how often: a list reads as many blocks of rows as the view shows.
     // The floor's run of the same index as the typical page run: a step may take another column each run.
+    // A read of rows the page may hold already is the page's whether or not it ran.
     QStringList floorTexts = rawTexts[size_t(typical - page.begin())];
     pageTexts.removeDuplicates();
     floorTexts.removeDuplicates();
     if (!op.rawOpensConnection) {
-        const QStringList onlyInPage = missingFrom(pageTexts, floorTexts), onlyInRaw = missingFrom(floorTexts, pageTexts);
+        const QStringList onlyInPage = missingFrom(pageTexts, floorTexts),
+                          onlyInRaw = missingFrom(missingFrom(floorTexts, pageTexts), whenNotHeld);
         if (!onlyInPage.isEmpty() || !onlyInRaw.isEmpty())
             figures.failure = QStringLiteral("the floor does not run the page's statements; the page ran also [%1],"
                                              " the floor also [%2]")

@@ -194,11 +194,15 @@ Operation sortList()
                 return QStringLiteral("invoice %1 is selected after the sort, not %2").arg(selected, state->selected);
             return QString();
         },
-        // The column of every row, then the rows the view shows in the new order.
+        // The column of every row, then the rows the view shows in the new order: the
+        // list keeps the rows it read, so it reads none when those now on screen are
+        // among them.
         [](Run &run) {
             const SortedBy &by = kSorts[size_t(run.index) % std::size(kSorts)];
+            Sql shown = lastBlock(run.studio);
+            shown.whenNotHeld = true;
             return std::vector<Sql>{{QStringLiteral("SELECT rowid, %1 FROM InvoiceDB").arg(QLatin1String(by.stored))},
-                                    lastBlock(run.studio)};
+                                    shown};
         },
     };
     op.underMs = 50;

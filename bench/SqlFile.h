@@ -33,6 +33,11 @@ struct Sql {
     std::vector<int> widths = {};
     bool rowNumbers = true;
     bool atEnd = false; // the list shows its last rows, as the page's that selects its last row
+    // A read of rows a lazy list makes only for the rows it does not hold
+    // already (the rows on screen after a sort may be ones it read before):
+    // the page runs it or not as it needs, and either way runs the floor's
+    // statements. The floor runs it, as the page does when it holds none.
+    bool whenNotHeld = false;
     // The list's horizontal scroll bar and its grid's lines, as the page sets them.
     Qt::ScrollBarPolicy horizontalBar = Qt::ScrollBarAsNeeded;
     Qt::PenStyle grid = Qt::SolidLine;

@@ -205,27 +205,37 @@ int monthAt(QByteArrayView text, qsizetype at)
 
 } // namespace
 
-std::optional<QDate> dateFromUtf8(QByteArrayView text)
+std::optional<StoredDay> storedDay(QByteArrayView text)
 {
     // The stored form: digits, a hyphen, three letters, a hyphen, digits.
-    // Within it every reading agrees with dateFromText's; a text outside it
-    // is given to dateFromText whole, so both always read a text alike.
     qsizetype at = 0;
     const int day = digitsAt(text, at);
     const bool monthFits = day >= 0 && at + 4 < text.size() && text[at] == '-' && text[at + 4] == '-';
     const int month = monthFits ? monthAt(text, at + 1) : 0;
-    int year = -1;
-    if (month > 0) {
-        at += 5;
-        year = digitsAt(text, at);
-        if (at != text.size())
-            year = -1;
-    }
-    if (year < 0)
-        return dateFromText(QString::fromUtf8(text));
-    if (day < 1 || day > 31 || year < 1 || year > 9999 || !QDate::isValid(year, month, day))
+    if (month == 0)
         return std::nullopt;
-    return QDate(year, month, day);
+    at += 5;
+    const int year = digitsAt(text, at);
+    if (year < 0 || at != text.size())
+        return std::nullopt;
+    return StoredDay{day, month, year};
+}
+
+bool StoredDay::isDay() const
+{
+    return day >= 1 && day <= 31 && year >= 1 && year <= 9999 && QDate::isValid(year, month, day);
+}
+
+std::optional<QDate> dateFromUtf8(QByteArrayView text)
+{
+    // Within the stored form every reading agrees with dateFromText's; a text
+    // outside it is given to dateFromText whole, so both always read a text alike.
+    const auto stored = storedDay(text);
+    if (!stored)
+        return dateFromText(QString::fromUtf8(text));
+    if (!stored->isDay())
+        return std::nullopt;
+    return QDate(stored->year, stored->month, stored->day);
 }
 
 } // namespace velmora

@@ -48,6 +48,17 @@ int ConvertMonth(const QString &name);
 // The calendar date a date text names, or nothing when the text names none:
 // a stored "31-Feb-2010" passes CheckDate, but there is no such day.
 std::optional<QDate> dateFromText(const QString &text);
+// A date text in the stored form ("1-Jan-2010", digits, any letter case) read
+// straight from its UTF-8 bytes: the day, month and year as written, not yet
+// held against the calendar; nothing for a text in any other form.
+struct StoredDay {
+    int day = 0, month = 0, year = 0;
+    // Whether it names a day of the calendar, as dateFromText would read it.
+    bool isDay() const;
+    // A number that orders the days of the calendar as they fall.
+    qint64 key() const { return qint64(year) * 10000 + month * 100 + day; }
+};
+std::optional<StoredDay> storedDay(QByteArrayView text);
 // The same reading of a date text held as UTF-8 bytes, as a column of the
 // database gives it: the stored form ("1-Jan-2010", digits, any letter case)
 // is read straight from the bytes, any other text as dateFromText reads it.

@@ -10,6 +10,8 @@
 
 #include <QHash>
 
+#include <limits>
+
 namespace velmora {
 
 Income income(const std::optional<QDate> &from, const QDate &to)
@@ -19,10 +21,19 @@ Income income(const std::optional<QDate> &from, const QDate &to)
     QHash<QByteArray, std::optional<qint64>> amounts;
     money::Sum sum;
     bool exact = true;
+    // A stored date is held against the bounds as a number, and against the
+    // calendar (the dearer check) only when it falls between them.
+    const auto keyOf = [](const QDate &day) { return StoredDay{day.day(), day.month(), day.year()}.key(); };
+    const qint64 lowest = from ? keyOf(*from) : std::numeric_limits<qint64>::min(), highest = keyOf(to);
     const bool read = InvoiceStore::forEachPaidDate([&](QByteArrayView paidDate, QByteArrayView total) {
-        const std::optional<QDate> paid = dateFromUtf8(paidDate);
-        if (!paid || *paid > to || (from && *paid < *from))
+        if (const std::optional<StoredDay> stored = storedDay(paidDate)) {
+            const qint64 key = stored->key();
+            if (key < lowest || key > highest || !stored->isDay())
+                return;
+        } else if (const std::optional<QDate> paid = dateFromUtf8(paidDate);
+                   !paid || *paid > to || (from && *paid < *from)) {
             return;
+        }
         auto amount = amounts.constFind(QByteArray::fromRawData(total.data(), total.size()));
         if (amount == amounts.cend())
             amount = amounts.insert(total.toByteArray(), money::exactCents(QString::fromUtf8(total)));

@@ -97,5 +97,28 @@ TEST_F(TotalsTest, AStoredTotalPastAnyNumberIsTooLargeAndGivesNoFigure)
     }
 }
 
+// A stored paid date between the bounds by its figures counts only when it
+// names a day of the calendar; its month in any letter case, a leading zero.
+TEST_F(TotalsTest, AStoredPaidDateCountsOnlyWhenItNamesADay)
+{
+    const struct {
+        const char *paid;
+        const char *shown;
+    } cases[] = {
+        {"15-Mar-2010", "$3.00"}, {"15-mar-2010", "$3.00"}, {"05-Mar-2010", "$3.00"},
+        {"31-Feb-2010", "$2.00"}, {"32-Mar-2010", "$2.00"}, {"0-Apr-2010", "$2.00"},
+        {"1-May-2010", "$2.00"},  {"28-Feb-2010", "$2.00"},
+    };
+    openTotals();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.paid);
+        file().exec("DELETE FROM InvoiceDB;");
+        addInvoice("200", "500", "$2.00", "", "Paid", "5-Mar-2010");
+        addInvoice("201", "500", "$1.00", "", "Paid", c.paid);
+        EXPECT_EQ(totalBetween("1-Mar-2010", "30-Apr-2010"), c.shown);
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(" / ").toStdString();
+}
+
 } // namespace
 } // namespace velmora::test
