@@ -3,10 +3,9 @@
 #include "common/DateText.h"
 
 #include <QFont>
+#include <QHash>
 #include <QHeaderView>
 #include <QTableView>
-
-#include <QHash>
 
 #include <algorithm>
 #include <limits>

@@ -161,6 +161,17 @@ std::optional<RecordSet> listedRow(Database &db, const QString &rowId, const QSt
                      {rowId, refId, clientId});
 }
 
+// The invoice the form shows: the row it was read from, or with no row yet
+// (a new invoice) the first of its number and student.
+std::optional<RecordSet> invoiceRow(Database &db, const QString &rowId, const QString &refId, const QString &clientId)
+{
+    if (!rowId.isEmpty())
+        return listedRow(db, rowId, refId, clientId);
+    return db.select(editableSelect(QStringLiteral("* FROM %1 WHERE %2 = ? AND IFNULL(%3, '') = ? ORDER BY rowid LIMIT 1")
+                                        .arg(InvoiceTable::Table, InvoiceTable::RefID, InvoiceTable::ClientID)),
+                     {refId, clientId});
+}
+
 // Steps the list statement row by row, each row's columns read straight
 // into the row handed over: the rows are never held twice.
 bool listRows(const QString &sql, const QStringList &values, const TakeRow &take)
@@ -321,12 +332,7 @@ std::optional<RecordSet> readInvoice(const QString &refId, const QString &client
 {
     if (!Vlrdatabase5)
         return std::nullopt;
-    const QString select = QStringLiteral("SELECT rowid AS %1, * FROM %2").arg(kInvoiceRowId, InvoiceTable::Table);
-    if (rowId.isEmpty())
-        return Vlrdatabase5->select(select + QStringLiteral(" WHERE %1 = ? AND IFNULL(%2, '') = ? ORDER BY rowid LIMIT 1")
-                                                 .arg(InvoiceTable::RefID, InvoiceTable::ClientID),
-                                    {refId, clientId});
-    return Vlrdatabase5->select(select + listedWhere(), {rowId, refId, clientId});
+    return invoiceRow(*Vlrdatabase5, rowId, refId, clientId);
 }
 
 QString copyComment(const QString &refId)
@@ -347,11 +353,7 @@ Stored store(Invoice &invoice)
 
     // The row the form was given, or for a new invoice the first of its number and student.
     QString rowId = invoice.rowId;
-    auto row = rowId.isEmpty()
-                   ? db.select(editableSelect(QStringLiteral("* FROM %1 WHERE %2 = ? AND IFNULL(%3, '') = ? ORDER BY rowid LIMIT 1")
-                                                  .arg(InvoiceTable::Table, InvoiceTable::RefID, InvoiceTable::ClientID)),
-                               {invoice.refId, invoice.clientId})
-                   : listedRow(db, rowId, invoice.refId, invoice.clientId);
+    auto row = invoiceRow(db, rowId, invoice.refId, invoice.clientId);
     if (!row)
         return Stored::Failed;
     Payment before;

@@ -57,14 +57,11 @@ private:
 // database cannot be read.
 QString nextInvoiceNumber();
 
-// The column under which readInvoice gives the row id of the invoice it read.
-inline constexpr char kInvoiceRowId[] = "InvoiceRowId";
-
 // The invoice with that number of that student alone (a file another tool
 // wrote may give two students the same number): with a row id, the one on
 // that row (another tool may give one student two invoices of a number),
-// else the first; a record set on its row, an empty set when none carries
-// it; nothing when the table cannot be read.
+// else the first; a record set on its row (`rowId()` names it), an empty set
+// when none carries it; nothing when the table cannot be read.
 std::optional<RecordSet> readInvoice(const QString &refId, const QString &clientId, const QString &rowId = {});
 
 // What storing an invoice writes. `invoice` holds every column but the

@@ -236,7 +236,7 @@ bool NewInvoiceWindow::showInvoice(const QString &refId, const QString &studentI
     setWindowTitle(kViewTitle);
     m_ui->Storerbttn->setText(QStringLiteral("Store Invoice"));
     m_fields.load(*row);
-    m_rowId = row->field(QString::fromLatin1(InvoiceStore::kInvoiceRowId));
+    m_rowId = QString::number(row->rowId());
     setAddresses(row->field(InvoiceTable::ClientID), true);
     m_heading->load();
     markStored();

@@ -38,6 +38,12 @@ bool inWholeCents(const QString &kept)
     return true;
 }
 
+// The form's task, as its store button names it.
+bool says(const QPushButton *button, const QString &task)
+{
+    return button->text().compare(task, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 NewAttendanceWindow::NewAttendanceWindow() : m_ui(std::make_unique<Ui::NewAttendanceWindowForm>())
@@ -196,8 +202,8 @@ bool NewAttendanceWindow::storeEntry()
         || !takeAmount(m_ui->Debitfld, QStringLiteral("debit")))
         return false;
 
-    const bool editing = m_ui->EnterRecordButton->text().compare(kSaveEdits, Qt::CaseInsensitive) == 0;
-    const bool adding = m_ui->EnterRecordButton->text().compare(kNewRecord, Qt::CaseInsensitive) == 0;
+    const bool editing = says(m_ui->EnterRecordButton, kSaveEdits);
+    const bool adding = says(m_ui->EnterRecordButton, kNewRecord);
     if (adding) {
         if (LedgerStore::insert(typedRow()).isEmpty()) {
             Dialogs::current().message(QStringLiteral("The entry could not be saved to the database; the form keeps it."));
@@ -248,9 +254,8 @@ bool NewAttendanceWindow::mayLeave()
     // as the invoice form does; a form left as it opened goes at once.
     if (m_letGo || m_fields.snapshot() == m_opened)
         return true;
-    const bool editing = m_ui->EnterRecordButton->text().compare(kSaveEdits, Qt::CaseInsensitive) == 0;
     const QString question =
-        editing ? "The changes to entry " + m_shown.refId + " have not been stored. Store them before they go?"
+        says(m_ui->EnterRecordButton, kSaveEdits) ? "The changes to entry " + m_shown.refId + " have not been stored. Store them before they go?"
                 : QStringLiteral("This entry has not been stored. Store it before it goes?");
     return storeBeforeGoing(question, [this] { return storeEntry(); });
 }

@@ -1,6 +1,7 @@
 #include "platform/DatabaseCopy.h"
 
 #include "platform/Database.h"
+#include "platform/FileHold.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,25 +35,6 @@ const QRegularExpression &tempName()
     return name;
 }
 
-// Opens the file and takes its lock without waiting; -1 when another holds it
-// (or it cannot be opened). Closing the descriptor releases the lock.
-int holdFile(const QString &path)
-{
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-#else
-    Q_UNUSED(path);
-    return -1;
-#endif
-}
-
 // Makes the file, new, and holds it from the start: the lock tells another
 // copy's clean-up that it is being written, not left behind. A clean-up that
 // looked at the name in the moment between its making and its lock may hold
@@ -83,16 +65,6 @@ int createHeld(const QString &path, bool *tryAnother)
         return -1;
     }
     return 0;
-#endif
-}
-
-void letGo(int fd)
-{
-#ifdef Q_OS_UNIX
-    if (fd >= 0)
-        ::close(fd);
-#else
-    Q_UNUSED(fd);
 #endif
 }
 
@@ -249,7 +221,7 @@ StagedDatabaseCopy::~StagedDatabaseCopy()
 
 void StagedDatabaseCopy::release()
 {
-    letGo(m_hold);
+    letGoOfFile(m_hold);
     m_hold = -1;
 }
 
@@ -384,13 +356,12 @@ int removeLeftoverCopies(const QString &folder)
         // A journal belongs to its copy: it goes when that copy is free or gone.
         const QString path = dir.filePath(name);
         const QString copy = name.endsWith(QStringLiteral("-journal")) ? path.chopped(8) : path;
-        const int held = QFileInfo::exists(copy) ? holdFile(copy) : -2;
-        if (held == -1)
+        int held = -1;
+        if (QFileInfo::exists(copy) && holdFile(copy, &held) != FileHold::Held)
             continue; // a copy being written right now
         if (QFile::remove(path))
             ++removed;
-        if (held >= 0)
-            letGo(held);
+        letGoOfFile(held);
     }
     return removed;
 }

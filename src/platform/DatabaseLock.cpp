@@ -1,45 +1,11 @@
 #include "platform/DatabaseLock.h"
 
+#include "platform/FileHold.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-#endif
-
 namespace velmora {
-
-namespace {
-
-enum class Hold { Held, HeldElsewhere, NoHold };
-
-// Opens the file and takes its advisory lock without waiting. The descriptor
-// is not handed to programs the run starts (a PDF viewer), which would keep
-// the file held after the run ended.
-Hold holdFile(const QString &path, int *fd)
-{
-#ifdef Q_OS_UNIX
-    *fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (*fd < 0)
-        return Hold::NoHold;
-    if (::flock(*fd, LOCK_EX | LOCK_NB) == 0)
-        return Hold::Held;
-    const bool elsewhere = errno == EWOULDBLOCK;
-    ::close(*fd);
-    *fd = -1;
-    return elsewhere ? Hold::HeldElsewhere : Hold::NoHold;
-#else
-    Q_UNUSED(path);
-    *fd = -1;
-    return Hold::NoHold;
-#endif
-}
-
-} // namespace
 
 DatabaseLock::DatabaseLock(const QString &databasePath) : m_path(databasePath), m_lock(lockPath(databasePath))
 {
@@ -55,10 +21,7 @@ DatabaseLock::~DatabaseLock()
 
 void DatabaseLock::letGo()
 {
-#ifdef Q_OS_UNIX
-    if (m_hold >= 0)
-        ::close(m_hold);
-#endif
+    letGoOfFile(m_hold);
     m_hold = -1;
     m_lock.unlock();
 }
@@ -77,7 +40,7 @@ DatabaseLock::Outcome DatabaseLock::take()
     if (m_lock.isLocked())
         return Outcome::Taken;
     // The file first: another name of it (a hard link) has a lock file of its own.
-    if (m_hold < 0 && holdFile(m_path, &m_hold) == Hold::HeldElsewhere)
+    if (m_hold < 0 && holdFile(m_path, &m_hold) == FileHold::HeldElsewhere)
         return Outcome::InUse;
     if (m_lock.tryLock(0))
         return Outcome::Taken;

@@ -28,7 +28,6 @@
 #include "ui_ClientWindow.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QLocale>
 #include <QPointer>
 #include <QTableView>
@@ -111,7 +110,7 @@ ClientWindow::ClientWindow() : m_ui(std::make_unique<Ui::ClientWindowForm>())
         // then fails: the user was told as the field was left, so the
         // button's press knows it and does not act (its store would only
         // say it again).
-        if (m_watcher.isUnsaved(field) && QGuiApplication::mouseButtons() != Qt::NoButton)
+        if (m_watcher.isUnsaved(field) && QApplication::mouseButtons() != Qt::NoButton)
             m_refusedFor = QApplication::focusWidget();
     });
 
