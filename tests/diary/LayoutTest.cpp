@@ -108,8 +108,6 @@ constexpr int kBlue = 0x0080ff;
 constexpr int kGrey = 0x808080;
 constexpr int kOlive = 0x808040;
 constexpr int kRed = 0xff0000;
-constexpr int kBlack = 0x000000;
-constexpr int kWhite = 0xffffff;
 
 constexpr Designed mark(const char *name, const char *text, int colour)
 {

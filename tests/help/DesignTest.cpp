@@ -13,9 +13,6 @@ namespace {
 
 class HelpDesignTest : public HelpTest {};
 
-constexpr int kBlack = 0x000000;
-constexpr int kWhite = 0xffffff;
-
 // Asked from the invoice form, whose page has no help area: the heading
 // keeps its designed colour.
 const Designed kHelpWindow[] = {

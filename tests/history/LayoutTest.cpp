@@ -18,8 +18,6 @@ struct Placed {
     int x, y, w, h;
 };
 
-constexpr int kBlack = 0x000000;
-
 void expectPlaced(const QWidget *window, std::span<const Placed> controls)
 {
     std::vector<Designed> designs;

@@ -11,8 +11,6 @@ namespace {
 class DesignTest : public ListTest {};
 
 constexpr int kTeal = 0x0fbfb7;
-constexpr int kBlack = 0x000000;
-constexpr int kWhite = 0xffffff;
 
 const Designed kInvoiceList[] = {
     {"InvoiceLabel", "Invoice List", Editing::Unchecked, kTeal},
@@ -46,11 +44,6 @@ TEST_F(DesignTest, TheInvoiceListShowsItsDesignedTextsColoursAndTabOrder)
                    {"EraseInvoiceButton", "PrevButton", "NextButton", "CloseButton5", "ClientListButton", "TopButton",
                     "BottomButton", "InvoiceBtt", "RestoreListbttn", "SlctStudBttn", "CheckDueBillBtn", "MrkPaid",
                     "List"});
-}
-
-constexpr Designed field(const char *name, const char *text)
-{
-    return {name, text, Editing::Editable, kBlack, kWhite};
 }
 
 // The dates a page opened on 1 January 2010 offers.

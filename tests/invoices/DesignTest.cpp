@@ -10,19 +10,6 @@ namespace {
 
 class DesignTest : public InvoiceTest {};
 
-constexpr int kBlack = 0x000000;
-constexpr int kWhite = 0xffffff;
-
-// A text field or area of the form: black on white, taking typing or not.
-constexpr Designed field(const char *name, const char *text = nullptr, Editing editing = Editing::Editable)
-{
-    return {name, text, editing, kBlack, kWhite};
-}
-constexpr Designed label(const char *name, const char *text)
-{
-    return {name, text, Editing::Unchecked, kBlack};
-}
-
 const Designed kInvoiceForm[] = {
     // The heading, as a new file holds it, black on white once the form is open.
     field("HeadingName", "YOUR NAME SHOULD BE TYPED HERE"),

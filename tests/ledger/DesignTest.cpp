@@ -21,17 +21,6 @@ protected:
 constexpr int kTeal = 0x408080;
 constexpr int kGrey = 0x555555;
 constexpr int kRed = 0xff0000;
-constexpr int kBlack = 0x000000;
-constexpr int kWhite = 0xffffff;
-
-constexpr Designed field(const char *name, const char *text = nullptr, Editing editing = Editing::Editable)
-{
-    return {name, text, editing, kBlack, kWhite};
-}
-constexpr Designed label(const char *name, const char *text, int colour = kBlack)
-{
-    return {name, text, Editing::Unchecked, colour};
-}
 
 const Designed kLedgerPage[] = {
     label("PaymentLabel", "Attendance and Payment", kTeal),

@@ -22,14 +22,7 @@ protected:
     }
 };
 
-constexpr int kBlack = 0x000000;
-constexpr int kWhite = 0xffffff;
 constexpr int kRed = 0xff0000;
-
-constexpr Designed label(const char *name, const char *text, int colour = kBlack)
-{
-    return {name, text, Editing::Unchecked, colour};
-}
 
 // The first opening of a new file: the welcome line shows.
 const Designed kFrontPage[] = {

@@ -15,19 +15,6 @@ class DesignTest : public HubTest {};
 
 constexpr int kPurple = 0x4e095f;
 constexpr int kRed = 0xff0000;
-constexpr int kWhite = 0xffffff;
-constexpr int kBlack = 0x000000;
-
-// A one-line field or text area of these pages: black on white, taking typing or not.
-constexpr Designed field(const char *name, Editing editing = Editing::Editable)
-{
-    return {name, nullptr, editing, kBlack, kWhite};
-}
-// A black label with its caption.
-constexpr Designed label(const char *name, const char *text)
-{
-    return {name, text, Editing::Unchecked, kBlack};
-}
 
 const Designed kStudentDetails[] = {
     label("StaticText2", "Last Name:"),
@@ -46,7 +33,7 @@ const Designed kStudentDetails[] = {
     label("appntstatx", "Appointments"),
     field("LastNameField"),
     field("FirstNameField"),
-    field("IDField", Editing::ReadOnly),
+    field("IDField", nullptr, Editing::ReadOnly),
     field("StreetNameField"),
     field("SuburbField"),
     field("ZipField"),
@@ -57,7 +44,7 @@ const Designed kStudentDetails[] = {
     field("PhoneWorkField"),
     field("DOBField"),
     {"CommentsField", nullptr, Editing::Editable},
-    field("apptfield", Editing::ReadOnly),
+    field("apptfield", nullptr, Editing::ReadOnly),
     {"StaticText3", "Student Details and General Functions", Editing::Unchecked, kPurple},
     {"StaticText21", nullptr, Editing::Unchecked, kRed},
     {"HelpRectangle", nullptr, Editing::Unchecked, kAnyColour, kPurple},
@@ -123,7 +110,7 @@ const Designed kBillingDetails[] = {
     field("PhoneWorkField"),
     {"CommentsField", nullptr, Editing::Editable},
     {"Clientnametxt", nullptr, Editing::Editable, kBlack},
-    field("IDField", Editing::ReadOnly),
+    field("IDField", nullptr, Editing::ReadOnly),
     {"CloseButton1", "Save and Close"},
 };
 

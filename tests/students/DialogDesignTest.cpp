@@ -20,9 +20,6 @@ protected:
     }
 };
 
-constexpr int kBlack = 0x000000;
-constexpr int kWhite = 0xffffff;
-
 const Designed kFindDialog[] = {
     coloured("StaticText2",
              "Enter as much or as little of the Last Name as you can recall. ie. 'Zol' will return 'Zolman' and "

@@ -31,10 +31,23 @@ struct Designed {
     int fill = kAnyColour;   // 0xRRGGBB
 };
 
+inline constexpr int kBlack = 0x000000;
+inline constexpr int kWhite = 0xffffff;
+
 // A row for a control that shows its text in a colour: a label, a heading.
 constexpr Designed coloured(const char *name, const char *text, int colour)
 {
     return {name, text, Editing::Unchecked, colour};
+}
+// A label with its caption, black unless the layout names another colour.
+constexpr Designed label(const char *name, const char *text, int colour = kBlack)
+{
+    return coloured(name, text, colour);
+}
+// A one-line field or text area: black on white, taking typing or not.
+constexpr Designed field(const char *name, const char *text = nullptr, Editing editing = Editing::Editable)
+{
+    return {name, text, editing, kBlack, kWhite};
 }
 
 // Checks each row against the window's control of that name.
