@@ -73,6 +73,22 @@ protected:
         }
     }
 
+    // The ways Student Details goes: its Close, the window system's close and the two quits.
+    struct Way {
+        const char *name;
+        bool quits;
+        std::function<void(Dialog1 *)> leave;
+    };
+    static std::vector<Way> waysThePageGoes()
+    {
+        return {
+            {"its Close", false, [](Dialog1 *) { press(onHub<QPushButton>("CloseButton1")); }},
+            {"the window system's close", false, [](Dialog1 *) { closeFromTheWindowSystem(ClientWindow::ifOpen()); }},
+            {"File > Quit", true, [](Dialog1 *front) { quitBy(Quit::ByMenu, front); }},
+            {"Save and Exit", true, [](Dialog1 *front) { quitBy(Quit::ByButton, front); }},
+        };
+    }
+
     // The program's windows still open.
     static int pagesOpen()
     {
@@ -86,17 +102,7 @@ protected:
 
 TEST_F(LeavingTest, ANewStudentBeingTypedIsStoredHoweverThePageGoes)
 {
-    struct Way {
-        const char *name;
-        bool quits;
-        std::function<void(Dialog1 *)> leave;
-    };
-    const Way ways[] = {
-        {"its Close", false, [](Dialog1 *) { press(onHub<QPushButton>("CloseButton1")); }},
-        {"the window system's close", false, [](Dialog1 *) { closeFromTheWindowSystem(ClientWindow::ifOpen()); }},
-        {"File > Quit", true, [](Dialog1 *front) { quitBy(Quit::ByMenu, front); }},
-        {"Save and Exit", true, [](Dialog1 *front) { quitBy(Quit::ByButton, front); }},
-    };
+    const std::vector<Way> ways = waysThePageGoes();
     for (const Way &way : ways) {
         SCOPED_TRACE(way.name);
         Dialog1 *front = openFrontAndHub();
@@ -124,18 +130,8 @@ TEST_F(LeavingTest, ANewStudentBeingTypedIsStoredHoweverThePageGoes)
 
 TEST_F(LeavingTest, ANewStudentWithoutALastNameKeepsThePageAndItsTypingHoweverItWouldGo)
 {
-    struct Way {
-        const char *name;
-        bool quits;
-        std::function<void(Dialog1 *)> leave;
-    };
-    const Way ways[] = {
-        {"its Close", false, [](Dialog1 *) { press(onHub<QPushButton>("CloseButton1")); }},
-        {"the window system's close", false, [](Dialog1 *) { closeFromTheWindowSystem(ClientWindow::ifOpen()); }},
-        {"File > Quit", true, [](Dialog1 *front) { quitBy(Quit::ByMenu, front); }},
-        {"Save and Exit", true, [](Dialog1 *front) { quitBy(Quit::ByButton, front); }},
-        {"Prev", false, [](Dialog1 *) { press(onHub<QPushButton>("PrevButton")); }},
-    };
+    std::vector<Way> ways = waysThePageGoes();
+    ways.push_back({"Prev", false, [](Dialog1 *) { press(onHub<QPushButton>("PrevButton")); }});
     const auto emptyField = [](const char *name) {
         QLineEdit *field = onHub<QLineEdit>(name);
         field->setFocus(Qt::MouseFocusReason);
